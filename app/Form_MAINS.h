@@ -1,0 +1,15 @@
+// The main menu: the program starts here and ends when it is closed. One button per calculator
+// and one for a short word to the engineers; the buttons are wired by the navigation table.
+#pragma once
+
+#include <QWidget>
+
+namespace app {
+
+class Form_MAINS : public QWidget
+{
+public:
+  explicit Form_MAINS(QWidget *parent = nullptr);
+};
+
+} // namespace app

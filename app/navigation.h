@@ -1,0 +1,30 @@
+// The program's map: which button of which window opens which window. Windows do not know each
+// other; every window is opened the same way, modally, with its own buttons wired from this one
+// table, and is destroyed when it closes.
+#pragma once
+
+#include <span>
+
+class QDialog;
+class QWidget;
+
+namespace app {
+
+using WindowFactory = QDialog *(*)(QWidget *parent);
+
+struct NavigationRule
+{
+  const char *opener; // objectName of the window
+  const char *button; // objectName of its button
+  WindowFactory open; // makes the window that the button opens
+};
+
+std::span<const NavigationRule> NavigationMap();
+
+// Connects every button of `window` that the map names.
+void WireNavigation(QWidget *window);
+
+// Creates the window, wires its buttons, shows it modally over `opener` and destroys it on close.
+void OpenWindow(QWidget *opener, WindowFactory factory);
+
+} // namespace app

@@ -1,0 +1,13 @@
+// Fonts and writing direction of the whole program. The windows ask for "B Mehr" and "Arial
+// Unicode MS"; where a machine has neither, the bundled Vazirmatn keeps Persian joined. The
+// report asks for "nazanin" and "arial", which fontconfig maps to Nazli and Liberation Sans.
+#pragma once
+
+class QApplication;
+
+namespace formkit {
+
+// Loads the bundled fonts, sets the screen font chain and the right-to-left direction.
+void SetUpApplication(QApplication &app);
+
+} // namespace formkit
