@@ -9,7 +9,7 @@ namespace app {
 class Form_MAINS : public QWidget
 {
 public:
-  explicit Form_MAINS(QWidget *parent = nullptr);
+    explicit Form_MAINS(QWidget *parent = nullptr);
 };
 
 } // namespace app

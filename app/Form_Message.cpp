@@ -13,33 +13,32 @@ namespace app {
 Form_Message::Form_Message(QWidget *parent)
     : QDialog(parent)
 {
-  setObjectName(QStringLiteral("Form_Message"));
-  setWindowTitle(formkit::Qs("صحبتي کوتاه با مهندسين"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  auto *text = formkit::MakeLabel(
-      this, QStringLiteral("Label1"),
-      "همکار گرامي،\n\n"
-      "اين نرم افزار ضرايب طراحي لرزه اي ساختمان را براساس آيين نامه طراحي ساختمان ها در "
-      "برابر زلزله، استاندارد 2800 ايران، ويرايش چهارم محاسبه مي کند: زمان تناوب اصلي T، "
-      "ضريب بازتاب B، ضريب زلزله C و حداقل آن، برش پايه V، توان K، ضرايب Ru، Ω0، Cd و "
-      "حداکثر ارتفاع مجاز سيستم سازه اي، توزيع نيروي زلزله در طبقات و کنترل واژگوني.\n\n"
-      "نرم افزار ابزار کمکي است و جاي قضاوت مهندسي را نمي گيرد: لطفا پيش از استفاده از "
-      "نتايج در طراحي، ورودي ها و نتايج را با متن آيين نامه کنترل کنيد. مسئوليت طراحي با "
-      "مهندس طراح است.\n\n"
-      "قلم Vazirmatn اثر صابر راستي کردار تحت مجوز SIL Open Font License 1.1 همراه "
-      "برنامه ارائه شده است.");
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignTop | Qt::AlignRight);
-  auto *version = formkit::MakeLabel(this, QStringLiteral("Label2"));
-  version->setText(formkit::Qs("نسخه ") + QStringLiteral(ZARIB_VERSION));
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(formkit::Qs("بستن"));
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(text);
-  layout->addWidget(version);
-  layout->addWidget(buttons);
-  resize(560, 360);
+    setObjectName(QStringLiteral("Form_Message"));
+    setWindowTitle(formkit::Qs("صحبتي کوتاه با مهندسين"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *text = formkit::MakeLabel(this, QStringLiteral("Label1"),
+        "همکار گرامي،\n\n"
+        "اين نرم افزار ضرايب طراحي لرزه اي ساختمان را براساس آيين نامه طراحي ساختمان ها در "
+        "برابر زلزله، استاندارد 2800 ايران، ويرايش چهارم محاسبه مي کند: زمان تناوب اصلي T، "
+        "ضريب بازتاب B، ضريب زلزله C و حداقل آن، برش پايه V، توان K، ضرايب Ru، Ω0، Cd و "
+        "حداکثر ارتفاع مجاز سيستم سازه اي، توزيع نيروي زلزله در طبقات و کنترل واژگوني.\n\n"
+        "نرم افزار ابزار کمکي است و جاي قضاوت مهندسي را نمي گيرد: لطفا پيش از استفاده از "
+        "نتايج در طراحي، ورودي ها و نتايج را با متن آيين نامه کنترل کنيد. مسئوليت طراحي با "
+        "مهندس طراح است.\n\n"
+        "قلم Vazirmatn اثر صابر راستي کردار تحت مجوز SIL Open Font License 1.1 همراه "
+        "برنامه ارائه شده است.");
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    auto *version = formkit::MakeLabel(this, QStringLiteral("Label2"));
+    version->setText(formkit::Qs("نسخه ") + QStringLiteral(ZARIB_VERSION));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(formkit::Qs("بستن"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(version);
+    layout->addWidget(buttons);
+    resize(560, 360);
 }
 
 } // namespace app

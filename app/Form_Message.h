@@ -9,7 +9,7 @@ namespace app {
 class Form_Message : public QDialog
 {
 public:
-  explicit Form_Message(QWidget *parent = nullptr);
+    explicit Form_Message(QWidget *parent = nullptr);
 };
 
 } // namespace app

@@ -5,9 +5,9 @@
 
 int main(int argc, char *argv[])
 {
-  QApplication app(argc, argv);
-  formkit::SetUpApplication(app);
-  app::Form_MAINS menu;
-  menu.show();
-  return app.exec();
+    QApplication app(argc, argv);
+    formkit::SetUpApplication(app);
+    app::Form_MAINS menu;
+    menu.show();
+    return app.exec();
 }

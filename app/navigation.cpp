@@ -13,42 +13,42 @@ namespace {
 
 template <typename Window> QDialog *Make(QWidget *parent)
 {
-  return new Window(parent);
+    return new Window(parent);
 }
 
 const NavigationRule kNavigation[] = {
-    {"Form_MAINS", "Command1", &Make<Form_Message>},
-    {"Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb>},
+    { "Form_MAINS", "Command1", &Make<Form_Message> },
+    { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
 };
 
 } // namespace
 
 std::span<const NavigationRule> NavigationMap()
 {
-  return kNavigation;
+    return kNavigation;
 }
 
 void WireNavigation(QWidget *window)
 {
-  const QString opener = window->objectName();
-  for (const NavigationRule &rule : kNavigation) {
-    if (opener != QLatin1String(rule.opener))
-      continue;
-    auto *button = window->findChild<QPushButton *>(QLatin1String(rule.button));
-    if (!button)
-      qFatal("%s has no button %s", rule.opener, rule.button);
-    const WindowFactory factory = rule.open;
-    QObject::connect(button, &QPushButton::clicked, window,
-                     [window, factory] { OpenWindow(window, factory); });
-  }
+    const QString opener = window->objectName();
+    for (const NavigationRule &rule : kNavigation) {
+        if (opener != QLatin1String(rule.opener))
+            continue;
+        auto *button = window->findChild<QPushButton *>(QLatin1String(rule.button));
+        if (!button)
+            qFatal("%s has no button %s", rule.opener, rule.button);
+        const WindowFactory factory = rule.open;
+        QObject::connect(button, &QPushButton::clicked, window,
+            [window, factory] { OpenWindow(window, factory); });
+    }
 }
 
 void OpenWindow(QWidget *opener, WindowFactory factory)
 {
-  std::unique_ptr<QDialog> window(factory(opener));
-  WireNavigation(window.get());
-  window->setModal(true);
-  window->exec();
+    std::unique_ptr<QDialog> window(factory(opener));
+    WireNavigation(window.get());
+    window->setModal(true);
+    window->exec();
 }
 
 } // namespace app

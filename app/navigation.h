@@ -14,9 +14,9 @@ using WindowFactory = QDialog *(*)(QWidget *parent);
 
 struct NavigationRule
 {
-  const char *opener; // objectName of the window
-  const char *button; // objectName of its button
-  WindowFactory open; // makes the window that the button opens
+    const char *opener; // objectName of the window
+    const char *button; // objectName of its button
+    WindowFactory open; // makes the window that the button opens
 };
 
 std::span<const NavigationRule> NavigationMap();

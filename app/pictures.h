@@ -10,14 +10,14 @@ namespace app {
 class Picture : public QWidget
 {
 public:
-  using Painter = void (*)(QPainter &painter, const QRectF &area);
-  Picture(QWidget *parent, const QString &name, Painter paint, QSize size);
+    using Painter = void (*)(QPainter &painter, const QRectF &area);
+    Picture(QWidget *parent, const QString &name, Painter paint, QSize size);
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-  Painter paint_;
+    Painter paint_;
 };
 
 void PaintCover(QPainter &painter, const QRectF &area);

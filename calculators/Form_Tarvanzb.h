@@ -13,14 +13,14 @@ namespace calculators {
 class Form_Tarvanzb : public formkit::FormWindow
 {
 public:
-  explicit Form_Tarvanzb(QWidget *parent = nullptr);
+    explicit Form_Tarvanzb(QWidget *parent = nullptr);
 
-  void Form_Load();
-  void Command1_Click();
+    void Form_Load();
+    void Command1_Click();
 
 private:
-  QLineEdit *text1_ = nullptr;
-  QListWidget *list3_ = nullptr;
+    QLineEdit *text1_ = nullptr;
+    QListWidget *list3_ = nullptr;
 };
 
 } // namespace calculators

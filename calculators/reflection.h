@@ -11,8 +11,8 @@ namespace calculators {
 
 struct ReflectionInputs
 {
-  std::string period;            // Text1, as typed [s]
-  std::optional<int> soil;       // List3
+    std::string period; // Text1, as typed [s]
+    std::optional<int> soil; // List3
 };
 
 // Result texts of Text3, Text2, Text4, Text8 and Text6, in that order.

@@ -16,118 +16,118 @@ const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text)
 {
-  auto *label = new QLabel(Qs(text), parent);
-  label->setObjectName(name);
-  return label;
+    auto *label = new QLabel(Qs(text), parent);
+    label->setObjectName(name);
+    return label;
 }
 
 QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view text)
 {
-  auto *box = new QLineEdit(Qs(text), parent);
-  box->setObjectName(name);
-  return box;
+    auto *box = new QLineEdit(Qs(text), parent);
+    box->setObjectName(name);
+    return box;
 }
 
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name)
 {
-  QLineEdit *box = MakeTextBox(parent, name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::ClickFocus); // results can be selected and copied, not tabbed through
-  return box;
+    QLineEdit *box = MakeTextBox(parent, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus); // results can be selected and copied, not tabbed through
+    return box;
 }
 
-QListWidget *MakeList(QWidget *parent, const QString &name,
-                      std::span<const std::string_view> entries)
+QListWidget *MakeList(
+    QWidget *parent, const QString &name, std::span<const std::string_view> entries)
 {
-  auto *list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (std::string_view entry : entries)
-    list->addItem(Qs(entry));
-  list->setCurrentRow(-1);
-  list->clearSelection();
-  return list;
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (std::string_view entry : entries)
+        list->addItem(Qs(entry));
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    return list;
 }
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, std::string_view caption,
-                        std::string_view tooltip)
+QPushButton *MakeButton(
+    QWidget *parent, const QString &name, std::string_view caption, std::string_view tooltip)
 {
-  auto *button = new QPushButton(Qs(caption), parent);
-  button->setObjectName(name);
-  button->setToolTip(Qs(tooltip));
-  button->setAutoDefault(false);
-  return button;
+    auto *button = new QPushButton(Qs(caption), parent);
+    button->setObjectName(name);
+    button->setToolTip(Qs(tooltip));
+    button->setAutoDefault(false);
+    return button;
 }
 
 std::optional<int> SelectedIndex(const QListWidget *list)
 {
-  const QList<QListWidgetItem *> selected = list->selectedItems();
-  if (selected.isEmpty())
-    return std::nullopt;
-  return list->row(selected.front());
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return list->row(selected.front());
 }
 
 std::string Utf8(const QLineEdit *box)
 {
-  return box->text().toStdString();
+    return box->text().toStdString();
 }
 
 FormWindow::FormWindow(QWidget *parent, const QString &name, std::string_view caption)
     : QDialog(parent)
 {
-  setObjectName(name);
-  setWindowTitle(Qs(caption));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  status_ = new QLabel(this);
-  status_->setObjectName(QStringLiteral("Status"));
-  status_->setWordWrap(true);
-  status_->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+    setObjectName(name);
+    setWindowTitle(Qs(caption));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
 }
 
 void FormWindow::Apply(const seismic::Outcome &outcome)
 {
-  if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
-    ShowRefusal(*refusal);
-    return;
-  }
-  ClearMarks();
-  status_->clear();
-  for (const seismic::ResultText &result : std::get<seismic::ResultTexts>(outcome)) {
-    QWidget *control = findChild<QWidget *>(Qs(result.control));
-    if (auto *box = qobject_cast<QLineEdit *>(control)) {
-      box->clear();
-      box->setText(Qs(result.text));
-      box->setCursorPosition(0);
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
-      label->setText(Qs(result.text));
-    } else {
-      qFatal("no result control named %s", result.control.c_str());
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
+        ShowRefusal(*refusal);
+        return;
     }
-  }
+    ClearMarks();
+    status_->clear();
+    for (const seismic::ResultText &result : std::get<seismic::ResultTexts>(outcome)) {
+        QWidget *control = findChild<QWidget *>(Qs(result.control));
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
+            box->clear();
+            box->setText(Qs(result.text));
+            box->setCursorPosition(0);
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            label->setText(Qs(result.text));
+        } else {
+            qFatal("no result control named %s", result.control.c_str());
+        }
+    }
 }
 
 void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
 {
-  ClearMarks();
-  status_->setText(Qs(refusal.message));
-  if (refusal.control.empty())
-    return;
-  if (auto *box = findChild<QLineEdit *>(Qs(refusal.control))) {
-    box->setProperty(kRefusedProperty, true);
-    box->setStyleSheet(kRefusedStyle);
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-  }
+    ClearMarks();
+    status_->setText(Qs(refusal.message));
+    if (refusal.control.empty())
+        return;
+    if (auto *box = findChild<QLineEdit *>(Qs(refusal.control))) {
+        box->setProperty(kRefusedProperty, true);
+        box->setStyleSheet(kRefusedStyle);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
 }
 
 void FormWindow::ClearMarks()
 {
-  for (QLineEdit *box : findChildren<QLineEdit *>()) {
-    if (box->property(kRefusedProperty).toBool()) {
-      box->setProperty(kRefusedProperty, false);
-      box->setStyleSheet(QString());
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        if (box->property(kRefusedProperty).toBool()) {
+            box->setProperty(kRefusedProperty, false);
+            box->setStyleSheet(QString());
+        }
     }
-  }
 }
 
 } // namespace formkit

@@ -21,16 +21,16 @@ namespace formkit {
 
 inline QString Qs(std::string_view utf8)
 {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text = {});
 QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view text = {});
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name);
-QListWidget *MakeList(QWidget *parent, const QString &name,
-                      std::span<const std::string_view> entries);
-QPushButton *MakeButton(QWidget *parent, const QString &name, std::string_view caption,
-                        std::string_view tooltip);
+QListWidget *MakeList(
+    QWidget *parent, const QString &name, std::span<const std::string_view> entries);
+QPushButton *MakeButton(
+    QWidget *parent, const QString &name, std::string_view caption, std::string_view tooltip);
 
 // Zero-based index of the selected entry; nothing when no entry is selected.
 std::optional<int> SelectedIndex(const QListWidget *list);
@@ -43,18 +43,18 @@ std::string Utf8(const QLineEdit *box);
 class FormWindow : public QDialog
 {
 public:
-  FormWindow(QWidget *parent, const QString &name, std::string_view caption);
+    FormWindow(QWidget *parent, const QString &name, std::string_view caption);
 
-  void Apply(const seismic::Outcome &outcome);
-  void ShowRefusal(const seismic::Refusal &refusal);
-  QLabel *statusLine() const { return status_; }
+    void Apply(const seismic::Outcome &outcome);
+    void ShowRefusal(const seismic::Refusal &refusal);
+    QLabel *statusLine() const { return status_; }
 
 protected:
-  // Where a window places its status line; it is created by the constructor.
-  QLabel *status_ = nullptr;
+    // Where a window places its status line; it is created by the constructor.
+    QLabel *status_ = nullptr;
 
 private:
-  void ClearMarks();
+    void ClearMarks();
 };
 
 } // namespace formkit

@@ -13,21 +13,21 @@ namespace seismic {
 
 struct ResultText
 {
-  std::string control; // objectName of the box or label, e.g. "Text3", "Label1(19)"
-  std::string text;    // UTF-8, the whole new text
+    std::string control; // objectName of the box or label, e.g. "Text3", "Label1(19)"
+    std::string text; // UTF-8, the whole new text
 };
 using ResultTexts = std::vector<ResultText>;
 
 struct Refusal
 {
-  std::string control; // the box to mark and focus; empty when no single box is at fault
-  std::string message; // Persian, UTF-8
+    std::string control; // the box to mark and focus; empty when no single box is at fault
+    std::string message; // Persian, UTF-8
 };
 
 using Outcome = std::variant<Refusal, ResultTexts>;
 
 // Parses the text of a box, or explains in Persian why the box named `caption` is refused.
-std::variant<float, Refusal> ReadNumber(std::string_view text, std::string_view control,
-                                        std::string_view caption);
+std::variant<float, Refusal> ReadNumber(
+    std::string_view text, std::string_view control, std::string_view caption);
 
 } // namespace seismic

@@ -10,9 +10,9 @@
 namespace seismic {
 
 enum class ParseError {
-  Empty,      // nothing but blanks
-  NotANumber, // anything that is not one plain decimal number, "nan" and "inf" included
-  OutOfRange  // a number that single precision cannot hold (too large, or too small to be 0)
+    Empty, // nothing but blanks
+    NotANumber, // anything that is not one plain decimal number, "nan" and "inf" included
+    OutOfRange // a number that single precision cannot hold (too large, or too small to be 0)
 };
 
 // The parsed value, or why the text is refused. `text` is UTF-8.

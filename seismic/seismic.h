@@ -21,11 +21,11 @@ enum class ImportanceGroup { Group1 = 0, Group2 = 1, Group3 = 2, Group4 = 3 };
 enum class SoilType { I = 0, II = 1, III = 2, IVModerateLow = 3, IVHighVeryHigh = 4 };
 enum class HazardClass { VeryHighAndHigh = 0, ModerateAndLow = 1 };
 enum class PeriodSystem {
-  SteelMomentFrame = 0,
-  ConcreteMomentFrame = 1,
-  EccentricBracedFrame = 2,
-  ConcentricBracedFrame = 3,
-  DualSystem = 4
+    SteelMomentFrame = 0,
+    ConcreteMomentFrame = 1,
+    EccentricBracedFrame = 2,
+    ConcentricBracedFrame = 3,
+    DualSystem = 4
 };
 
 inline constexpr int kHazardZoneCount = 4;
@@ -37,19 +37,19 @@ inline constexpr int kLateralSystemCount = 30;
 
 struct SoilParameters
 {
-  double T0; // end of the rising branch [s]
-  double Ts; // end of the plateau [s]
-  double S;
-  double S0;
+    double T0; // end of the rising branch [s]
+    double Ts; // end of the plateau [s]
+    double S;
+    double S0;
 };
 
 struct LateralSystem
 {
-  std::string_view text; // list entry, UTF-8, blanks as the list shows them
-  float Ru;              // behaviour factor
-  float Omega0;          // overstrength factor
-  float Cd;              // deflection amplification factor
-  float Hmax;            // maximum height above the base [m]; 0 and 200 are plain numbers
+    std::string_view text; // list entry, UTF-8, blanks as the list shows them
+    float Ru; // behaviour factor
+    float Omega0; // overstrength factor
+    float Cd; // deflection amplification factor
+    float Hmax; // maximum height above the base [m]; 0 and 200 are plain numbers
 };
 
 extern const std::array<LateralSystem, kLateralSystemCount> LateralSystemTable;
@@ -60,13 +60,13 @@ extern const std::array<std::string_view, kImportanceGroupCount> kImportanceGrou
 extern const std::array<std::string_view, kSoilTypeCount> kSoilTypeTexts;
 extern const std::array<std::string_view, kHazardClassCount> kHazardClassTexts;
 extern const std::array<std::string_view, kPeriodSystemCount> kPeriodSystemTexts;
-extern const std::array<std::string_view, 2> kInfillTexts;   // yes, no
+extern const std::array<std::string_view, 2> kInfillTexts; // yes, no
 extern const std::array<std::string_view, 2> kIncreaseTexts; // not increased, increased
 extern const std::string_view kIncreaseTooltip;
 
 // Site and hazard parameters.
-float DesignBaseAcceleration(HazardZone zone);    // A
-float ImportanceFactor(ImportanceGroup group);    // I
+float DesignBaseAcceleration(HazardZone zone); // A
+float ImportanceFactor(ImportanceGroup group); // I
 SoilParameters SoilParametersFor(SoilType soil);
 
 // Design spectrum. The period arrives in single precision and is widened; B1 and N are evaluated
@@ -87,8 +87,8 @@ float EmpiricalPeriod(float H, PeriodSystem system, float infillFactor, float in
 
 struct SeismicCoefficientResult
 {
-  float C;     // seismic coefficient, already raised to the minimum
-  double Cmin; // minimum seismic coefficient 0.12 A I
+    float C; // seismic coefficient, already raised to the minimum
+    double Cmin; // minimum seismic coefficient 0.12 A I
 };
 
 SeismicCoefficientResult SeismicCoefficient(float B, float A, float I, float Ru);

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+#include "display.h"
+
+using seismic::FormatRounded;
+using seismic::FormatShortest;
+
+TEST(Display, RoundsTheExactBinaryValueHalfToEven)
+{
+    struct Case
+    {
+        double value;
+        bool single;
+        int decimals;
+        const char *text;
+    };
+    const Case cases[] = {
+        { 96.25, true, 1, "96.2" }, // exact tie, to even
+        { 96.35, true, 1, "96.3" }, // the float of 96.35 lies below it
+        { 96.35, false, 1, "96.3" }, // and so does the double
+        { 0.09625, true, 4, "0.0962" }, // the float nearest 0.09625 lies below it
+        { 0.125, true, 2, "0.12" },
+        { 0.375, true, 2, "0.38" },
+        { 2.5, false, 0, "2" },
+        { 3.5, false, 0, "4" },
+        { 104.2, true, 1, "104.2" },
+        { 1.0, true, 3, "1" },
+        { 0.036, false, 4, "0.036" },
+        { 1100.0, true, 2, "1100" },
+        { 7700.0, false, 2, "7700" },
+        { 0.25, true, 2, "0.25" },
+        { -0.00001, true, 4, "0" }, // no negative zero
+        { -1.5, true, 3, "-1.5" },
+        { 0.99996, false, 4, "1" }, // carry into the integer part
+        { 9.99999, true, 2, "10" },
+    };
+    for (const Case &c : cases) {
+        const std::string text = c.single ? FormatRounded(static_cast<float>(c.value), c.decimals)
+                                          : FormatRounded(c.value, c.decimals);
+        EXPECT_EQ(text, c.text) << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(Display, SignificantDigitsFollowThePrecision)
+{
+    EXPECT_EQ(FormatShortest(0.35f), "0.35");
+    EXPECT_EQ(FormatShortest(7.5f), "7.5");
+    EXPECT_EQ(FormatShortest(200.0f), "200");
+    EXPECT_EQ(FormatShortest(0.0f), "0");
+    EXPECT_EQ(FormatShortest(0.1), "0.1");
+    EXPECT_EQ(FormatShortest(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(FormatShortest(1.0f / 3.0f), "0.3333333");
+    EXPECT_EQ(FormatRounded(1234567.8f, 1), "1234568"); // seven digits of a float
+    EXPECT_EQ(FormatRounded(123456789.0f, 2), "123456800");
+    EXPECT_EQ(FormatRounded(1e300 * 10 * 1e300, 2), ""); // infinity never becomes text
+}
+
+TEST(Display, PersianLocaleChangesNoDigit)
+{
+    const std::locale previous = std::locale::global(std::locale::classic());
+    for (const char *name : { "fa_IR.UTF-8", "de_DE.UTF-8" }) {
+        try {
+            std::locale::global(std::locale(name));
+            std::setlocale(LC_ALL, name);
+        } catch (const std::runtime_error &) {
+            continue; // not installed on this machine; the classic locale is checked below
+        }
+        EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57") << name;
+    }
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57");
+}

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "fonts.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    formkit::SetUpApplication(app);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
