@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "Form_Message.h"
+#include "Form_Tarvan.h"
+#include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 
 namespace app {
@@ -18,6 +20,8 @@ template <typename Window> QDialog *Make(QWidget *parent)
 
 const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command1", &Make<Form_Message> },
+    { "Form_MAINS", "Command2", &Make<calculators::Form_Tarvan> },
+    { "Form_MAINS", "Command7", &Make<calculators::Form_Tarvantahlili> },
     { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
 };
 

@@ -32,6 +32,8 @@ TEST(Navigation, EveryRuleOfTheMenuOpensItsWindow)
     menu.show();
     const std::pair<const char *, const char *> expected[] = {
         { "Command1", "Form_Message" },
+        { "Command2", "Form_Tarvan" },
+        { "Command7", "Form_Tarvantahlili" },
         { "Command8", "Form_Tarvanzb" },
     };
     for (const auto &[button, window] : expected)

@@ -1,0 +1,120 @@
+#include "Form_Tarvan.h"
+
+#include <array>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "coefficient_widgets.h"
+#include "coefficients.h"
+#include "seismic.h"
+
+namespace calculators {
+
+using formkit::MakeLabel;
+using formkit::SelectedIndex;
+
+Form_Tarvan::Form_Tarvan(QWidget *parent)
+    : FormWindow(parent, QStringLiteral("Form_Tarvan"),
+        " محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4")
+{
+    auto *page = new QVBoxLayout(this);
+    AddHeader(page, this, "Label17(0)",
+        "آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
+    page->addWidget(MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
+
+    // Inputs: the typed values and the short lists, then the longer lists, then the systems.
+    auto *first = new QVBoxLayout;
+    text1_ = AddInputRow(first, this, "Label1(0)", "ارتفاع ساختمان H(m )", "Text1");
+    text2_ = AddInputRow(first, this, "Label1(2)", "وزن ساختمان W(ton )", "Text2");
+    text1_->setText(formkit::Qs("      m واحد      "));
+    text2_->setText(formkit::Qs("    ton واحد "));
+    lists_[1] = AddLabelledList(first, this, "Label7(0)",
+        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2);
+    auto *increaseLabels = new QHBoxLayout;
+    increaseLabels->addWidget(MakeLabel(this, QStringLiteral("Label7(5)"), " زمان تناوب تجربي"));
+    increaseLabels->addWidget(MakeLabel(this, QStringLiteral("Label7(8)"), "به مقدار 25 درصد"));
+    increaseLabels->addStretch();
+    first->addLayout(increaseLabels);
+    lists_[7] = formkit::MakeList(this, QStringLiteral("List7"), seismic::kIncreaseTexts);
+    lists_[7]->setToolTip(formkit::Qs(seismic::kIncreaseTooltip));
+    FitRows(lists_[7], 2);
+    first->addWidget(lists_[7]);
+    lists_[8] = AddLabelledList(first, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد", "List8",
+        seismic::kHazardClassTexts, 2);
+    lists_[4] = AddLabelledList(first, this, "Label7(2)", "ضريب اهميت ساختمان را انتخاب کنيد ",
+        "List4", seismic::kImportanceGroupTexts, 4);
+    first->addStretch();
+
+    auto *second = new QVBoxLayout;
+    lists_[5] = AddLabelledList(second, this, "Label2(1)", "لطفا سيستم ساختمان را انتخاب نماييد  ",
+        "List5", seismic::kPeriodSystemTexts, 5);
+    lists_[2] = AddLabelledList(second, this, "Label2(0)",
+        "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", seismic::kHazardZoneTexts,
+        4);
+    lists_[3] = AddLabelledList(second, this, "Label7(1)", "لطفا تيپ زمين را انتخاب نماييد",
+        "List3", seismic::kSoilTypeTexts, 5);
+    second->addStretch();
+
+    auto *inputColumns = new QHBoxLayout;
+    inputColumns->addLayout(first, 1);
+    inputColumns->addLayout(second, 1);
+    auto *inputs = new QVBoxLayout;
+    inputs->addLayout(inputColumns);
+    std::array<std::string_view, seismic::kLateralSystemCount> systems;
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i] = seismic::LateralSystemTable[i].text;
+    lists_[6] = AddLabelledList(inputs, this, "Label7(4)",
+        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List6", systems, 7);
+
+    // Results beside the inputs, the system's factors under them.
+    auto *results = new QVBoxLayout;
+    AddResultBoxes(results, this,
+        { { "Text9", "Text8" }, { "Text5" }, { "Text7" }, { "Text3" }, { "Text6" }, { "Text4" } });
+    auto *sketch = new BuildingSketch(this, formkit::MakeResultBox(this, QStringLiteral("Text11")));
+    results->addWidget(sketch, 1);
+    results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(5)")));
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(inputs, 5);
+    columns->addLayout(results, 4);
+    page->addLayout(columns, 1);
+
+    const ButtonSpec buttons[] = {
+        { "Command1", "K ,C محاسبه ضرايب", kPleaseClick },
+        { "Command2", "توزيع نيروي زلزله در تراز طبقات", kPleaseClick },
+        { "Command3", "PRINT    چاپ", kPleaseClick },
+        { "Command4", "نقشه پهنه بندي خطر نسبي زلزله", kPleaseClick },
+        { "Command5", "تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي", kPleaseClick },
+    };
+    QPushButton *command1 = AddButtonRow(page, this, buttons);
+    page->addWidget(status_);
+
+    connect(command1, &QPushButton::clicked, this, &Form_Tarvan::Command1_Click);
+    Form_Load();
+}
+
+void Form_Tarvan::Form_Load()
+{
+    text1_->setText(QStringLiteral("1"));
+    text2_->setText(QStringLiteral("1"));
+}
+
+EmpiricalInputs Form_Tarvan::ReadInputs() const
+{
+    return { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(lists_[1]),
+        SelectedIndex(lists_[2]), SelectedIndex(lists_[3]), SelectedIndex(lists_[4]),
+        SelectedIndex(lists_[5]), SelectedIndex(lists_[6]), SelectedIndex(lists_[7]),
+        SelectedIndex(lists_[8]) };
+}
+
+void Form_Tarvan::Command1_Click()
+{
+    Apply(CalculateEmpirical(ReadInputs()));
+}
+
+} // namespace calculators

@@ -1,0 +1,151 @@
+#include "Form_Tarvantahlili.h"
+
+#include <array>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "coefficient_widgets.h"
+#include "coefficients.h"
+#include "seismic.h"
+
+namespace calculators {
+namespace {
+
+// This window's lists have their own spacing and wording.
+constexpr std::array<std::string_view, 2> kInfill = {
+    "        بلي   ",
+    "         خير",
+};
+constexpr std::array<std::string_view, 4> kZones = {
+    "        A=0.35  پهنه با خطر نسبي خيلي زياد",
+    "        A=0.30  پهنه با خطر نسبي زياد",
+    "        A=0.25   پهنه با خطر نسبي متوسط",
+    "        A=0.20   پهنه با خطر نسبي کم",
+};
+constexpr std::array<std::string_view, 5> kSoils = {
+    "         I  نوع ",
+    "        II  نوع",
+    "        III نوع",
+    " خطر نسبي متوسط وکم- IV نوع ",
+    "خطر نسبي زياد وخيلي زياد - IV نوع   ",
+};
+constexpr std::array<std::string_view, 4> kImportance = {
+    "گروه 1- ضريب اهميت 1/4",
+    "گروه 2 - ضريب اهميت 1/2",
+    "گروه 3 - ضريب اهميت 1",
+    "گروه 4 - ضريب اهميت 0/8",
+};
+constexpr std::array<std::string_view, 5> kPeriodSystems = {
+    "       سيستم قاب خمشي فولادي",
+    "      سيستم قاب خمشي بتن آرمه            ",
+    "      سيستم قاب ساده با بادبند واگرا",
+    "      سيستم قاب ساده با بادبند همگرا  ",
+    "             سيستم دوگانه يا ترکيبي",
+};
+constexpr std::array<std::string_view, 2> kHazardClasses = {
+    "     خطرنسبي خيلي زياد و زياد",
+    "     خطر نسبي متوسط وکم    ",
+};
+
+} // namespace
+
+using formkit::MakeLabel;
+using formkit::SelectedIndex;
+
+Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
+    : FormWindow(parent, QStringLiteral("Form_Tarvantahlili"),
+        " محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4")
+{
+    auto *page = new QVBoxLayout(this);
+    AddHeader(page, this, "Label17(1)",
+        "  آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
+
+    // Inputs on the left half: infill, the two typed values, the period-formula system, the zone,
+    // then hazard class, importance and soil side by side, and the lateral system at the bottom.
+    auto *inputs = new QVBoxLayout;
+    lists_[1] = AddLabelledList(inputs, this, "Label7(0)",
+        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", kInfill, 2);
+    inputs->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(1)"), "لطفا مقادير زير را وارد کنيد "));
+    text1_ = AddInputRow(inputs, this, "Label1(0)", "(Etabs )زمان تناوب تحليلي از ", "Text1");
+    text2_ = AddInputRow(inputs, this, "Label1(2)", "وزن ساختمان W(ton )", "Text2");
+    text1_->setText(formkit::Qs("        واحد ثانيه     "));
+    text2_->setText(formkit::Qs("      ton واحد      "));
+    auto *middle = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    lists_[6] = AddLabelledList(right, this, "Label2(1)", "لطفا سيستم ساختمان را انتخاب نماييد  ",
+        "List6", kPeriodSystems, 5);
+    lists_[2] = AddLabelledList(left, this, "Label2(2)",
+        "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", kZones, 4);
+    middle->addLayout(right, 1);
+    middle->addLayout(left, 1);
+    inputs->addLayout(middle);
+    auto *site = new QHBoxLayout;
+    auto *classColumn = new QVBoxLayout;
+    auto *importanceColumn = new QVBoxLayout;
+    auto *soilColumn = new QVBoxLayout;
+    lists_[8] = AddLabelledList(classColumn, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد",
+        "List8", kHazardClasses, 2);
+    lists_[4] = AddLabelledList(importanceColumn, this, "Label7(2)",
+        "ضريب اهميت ساختمان را انتخاب کنيد ", "List4", kImportance, 4);
+    lists_[3] = AddLabelledList(
+        soilColumn, this, "Label7(4)", "لطفا تيپ زمين را انتخاب نماييد", "List3", kSoils, 5);
+    for (QVBoxLayout *column : { classColumn, importanceColumn, soilColumn }) {
+        column->addStretch();
+        site->addLayout(column, 1);
+    }
+    inputs->addLayout(site);
+    std::array<std::string_view, seismic::kLateralSystemCount> systems;
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i] = seismic::LateralSystemTable[i].text;
+    lists_[7] = AddLabelledList(inputs, this, "Label7(3)",
+        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List7", systems, 6);
+
+    // Results on the right half, top to bottom, then the system box and the two buttons.
+    auto *results = new QVBoxLayout;
+    AddResultBoxes(results, this,
+        { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
+            { "Text3" }, { "Text6" }, { "Text4" } });
+    results->addWidget(new BuildingSketch(this, nullptr), 1);
+    results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(1)")));
+    const ButtonSpec buttons[] = {
+        { "Command1", "با زمات تناوب تحليلي  K ,C محاسبه ضرايب", "    لطفا کليک کنيد     " },
+        { "Command3", "PRINT    چاپ", "    لطفا کليک کنيد    " },
+    };
+    QPushButton *command1 = AddButtonRow(results, this, buttons);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(results, 1);
+    columns->addLayout(inputs, 1);
+    page->addLayout(columns, 1);
+    page->addWidget(status_);
+
+    connect(command1, &QPushButton::clicked, this, &Form_Tarvantahlili::Command1_Click);
+    Form_Load();
+}
+
+void Form_Tarvantahlili::Form_Load()
+{
+    text1_->setText(QStringLiteral("1"));
+    text2_->setText(QStringLiteral("1"));
+}
+
+AnalyticalInputs Form_Tarvantahlili::ReadInputs() const
+{
+    return { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(lists_[1]),
+        SelectedIndex(lists_[2]), SelectedIndex(lists_[3]), SelectedIndex(lists_[4]),
+        SelectedIndex(lists_[6]), SelectedIndex(lists_[7]), SelectedIndex(lists_[8]) };
+}
+
+void Form_Tarvantahlili::Command1_Click()
+{
+    Apply(CalculateAnalytical(ReadInputs()));
+}
+
+} // namespace calculators

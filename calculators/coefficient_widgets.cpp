@@ -1,0 +1,220 @@
+#include "coefficient_widgets.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "formkit.h"
+#include "version.h"
+
+namespace calculators {
+namespace {
+
+// A factor's symbol, dark text on a green ground.
+class Symbol : public QWidget
+{
+public:
+    Symbol(QWidget *parent, const QString &name, const QString &text)
+        : QWidget(parent)
+        , text_(text)
+    {
+        setObjectName(name);
+        setFixedSize(52, 24);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x1b, 0x5e, 0x20));
+        p.setBrush(QColor(0x81, 0xc7, 0x84));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.1);
+        p.setFont(font);
+        p.setPen(QColor(0x10, 0x20, 0x10));
+        p.drawText(rect(), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
+} // namespace
+
+void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::string_view title)
+{
+    QLabel *heading = formkit::MakeLabel(parent, QString::fromLatin1(titleName), title);
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    auto *credits = new QHBoxLayout;
+    QLabel *program = formkit::MakeLabel(parent, QStringLiteral("Credit1"));
+    program->setText(
+        formkit::Qs("نرم افزار محاسبه ضرايب زلزله 2800 - نسخه ") + QStringLiteral(ZARIB_VERSION));
+    QLabel *dedication = formkit::MakeLabel(parent, QStringLiteral("Credit2"),
+        "تقديم به مهندسين سازه اي که ايمني ساختمان ها را مي سازند");
+    for (QLabel *label : { program, dedication })
+        label->setStyleSheet(QStringLiteral("color: #616161;"));
+    credits->addWidget(program);
+    credits->addStretch();
+    credits->addWidget(dedication);
+    layout->addWidget(heading);
+    layout->addLayout(credits);
+}
+
+void FitRows(QListWidget *list, int rows)
+{
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 2);
+}
+
+void AddResultBoxes(QBoxLayout *layout, QWidget *parent,
+    std::initializer_list<std::initializer_list<const char *>> rows)
+{
+    for (const auto &row : rows) {
+        auto *line = new QHBoxLayout;
+        for (const char *name : row)
+            line->addWidget(formkit::MakeResultBox(parent, QString::fromLatin1(name)), 1);
+        layout->addLayout(line);
+    }
+}
+
+QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const ButtonSpec> buttons)
+{
+    auto *row = new QHBoxLayout;
+    QPushButton *first = nullptr;
+    for (const ButtonSpec &spec : buttons) {
+        QPushButton *button = formkit::MakeButton(
+            parent, QString::fromLatin1(spec.name), spec.caption, spec.tooltip);
+        button->setMinimumHeight(32);
+        row->addWidget(button);
+        if (!first)
+            first = button;
+    }
+    layout->addLayout(row);
+    return first;
+}
+
+QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,
+    std::string_view prompt, const char *listName, std::span<const std::string_view> entries,
+    int rows)
+{
+    QLabel *label = formkit::MakeLabel(parent, QString::fromLatin1(labelName), prompt);
+    label->setWordWrap(true);
+    QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(listName), entries);
+    FitRows(list, rows);
+    // Wide enough for the entries, short of the very long system names which scroll instead.
+    list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 420));
+    layout->addWidget(label);
+    layout->addWidget(list);
+    return list;
+}
+
+QLineEdit *AddInputRow(QBoxLayout *layout, QWidget *parent, const char *labelName,
+    std::string_view caption, const char *boxName)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(formkit::MakeLabel(parent, QString::fromLatin1(labelName), caption), 1);
+    QLineEdit *box = formkit::MakeTextBox(parent, QString::fromLatin1(boxName));
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setMaximumWidth(140);
+    row->addWidget(box);
+    layout->addLayout(row);
+    return box;
+}
+
+QWidget *MakeSystemBox(QWidget *parent, const QString &nameLabel)
+{
+    auto *box = new QWidget(parent);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QLabel *name = formkit::MakeLabel(parent, nameLabel);
+    name->setWordWrap(true);
+    name->setStyleSheet(QStringLiteral("color: #0d47a1; font-weight: bold;"));
+    grid->addWidget(name, 0, 0, 1, 3);
+    struct Row
+    {
+        const char *caption;
+        const char *value;
+        const char *symbol;
+        const char *symbolName;
+    };
+    const Row rows[] = {
+        { "Label1(14)", "Label1(19)", "Ru", "SymbolRu" },
+        { "Label1(15)", "Label1(22)", "Ω0", "SymbolOmega0" },
+        { "Label1(16)", "Label1(21)", "Cd", "SymbolCd" },
+        { "Label1(17)", "Label1(20)", "Hmax", "SymbolHmax" },
+    };
+    int line = 1;
+    for (const Row &row : rows) {
+        QLabel *caption = formkit::MakeLabel(parent, QString::fromLatin1(row.caption), " ");
+        QLabel *value = formkit::MakeLabel(parent, QString::fromLatin1(row.value), " ");
+        value->setMinimumWidth(60);
+        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(
+            new Symbol(parent, QString::fromLatin1(row.symbolName), QString::fromUtf8(row.symbol)),
+            line, 1);
+        grid->addWidget(value, line, 2);
+        ++line;
+    }
+    grid->setColumnStretch(0, 1);
+    return box;
+}
+
+BuildingSketch::BuildingSketch(QWidget *parent, QWidget *middle)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(90, 4, 12, 4);
+    layout->addWidget(formkit::MakeLabel(parent, QStringLiteral("Label1(4)"), "تراز بام"));
+    layout->addStretch();
+    if (middle)
+        layout->addWidget(middle);
+    layout->addStretch();
+    layout->addWidget(formkit::MakeLabel(parent, QStringLiteral("Label1(3)"), "تراز پايه"));
+    setMinimumHeight(120);
+}
+
+void BuildingSketch::paintEvent(QPaintEvent *)
+{
+    // The building stands at the left edge; the level lines run from it under the labels.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(6, 10, -6, -10);
+    const QRectF body(area.left(), area.top(), 60, area.height());
+    p.setPen(QPen(QColor(0x42, 0x42, 0x42), 1.5));
+    p.setBrush(QColor(0xec, 0xef, 0xf1));
+    p.drawRect(body);
+    p.setPen(QPen(QColor(0x90, 0xa4, 0xae), 1));
+    for (int i = 1; i < 5; ++i) {
+        const double y = body.top() + body.height() * i / 5.0;
+        p.drawLine(QPointF(body.left(), y), QPointF(body.right(), y));
+    }
+    p.setPen(QPen(QColor(0x21, 0x21, 0x21), 2));
+    p.drawLine(QPointF(body.left() - 4, body.bottom()), QPointF(area.right(), body.bottom()));
+    p.setPen(QPen(QColor(0x21, 0x21, 0x21), 1, Qt::DashLine));
+    p.drawLine(QPointF(body.right(), body.top()), QPointF(body.right() + 40, body.top()));
+    // The height dimension with its arrows.
+    const double x = body.right() + 14;
+    p.setPen(QPen(QColor(0xb7, 0x1c, 0x1c), 1.2));
+    p.drawLine(QPointF(x, body.top()), QPointF(x, body.bottom()));
+    p.drawLine(QPointF(x - 4, body.top() + 7), QPointF(x, body.top()));
+    p.drawLine(QPointF(x + 4, body.top() + 7), QPointF(x, body.top()));
+    p.drawLine(QPointF(x - 4, body.bottom() - 7), QPointF(x, body.bottom()));
+    p.drawLine(QPointF(x + 4, body.bottom() - 7), QPointF(x, body.bottom()));
+}
+
+} // namespace calculators

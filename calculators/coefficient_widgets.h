@@ -1,0 +1,65 @@
+// Pieces shared by the two single-system calculator windows: the box of the lateral system's
+// factors with their symbol pictures, and the sketch of the building between roof and base level.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace calculators {
+
+// The window's title line and, under it, the program's credit and dedication lines.
+void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::string_view title);
+
+// Makes a list exactly tall enough for `rows` entries.
+void FitRows(QListWidget *list, int rows);
+
+// Read-only result boxes, one row of the layout per inner list (the first box of a row stands
+// on the right).
+void AddResultBoxes(QBoxLayout *layout, QWidget *parent,
+    std::initializer_list<std::initializer_list<const char *>> rows);
+
+struct ButtonSpec
+{
+    const char *name;
+    std::string_view caption;
+    std::string_view tooltip;
+};
+// A row of buttons; returns the first.
+QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const ButtonSpec> buttons);
+
+inline constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
+
+// A list under its prompt label, tall enough to show `rows` entries, added to `layout`.
+QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,
+    std::string_view prompt, const char *listName, std::span<const std::string_view> entries,
+    int rows);
+
+// A typed box beside its label, added to `layout`; numbers read left to right.
+QLineEdit *AddInputRow(QBoxLayout *layout, QWidget *parent, const char *labelName,
+    std::string_view caption, const char *boxName);
+
+// The chosen system's name in `nameLabel`, then four rows: caption Label1(14..17), symbol
+// picture, value Label1(19), (22), (21), (20). Captions and values hold a single blank until the
+// first calculation.
+QWidget *MakeSystemBox(QWidget *parent, const QString &nameLabel);
+
+// A building drawn with lines: "تراز بام" (Label1(4)) at the roof, "تراز پايه" (Label1(3)) at the
+// base, and `middle` (a box or nothing) half way up.
+class BuildingSketch : public QWidget
+{
+public:
+    BuildingSketch(QWidget *parent, QWidget *middle);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace calculators

@@ -1,0 +1,179 @@
+#include "coefficients.h"
+
+#include <cmath>
+
+#include "display.h"
+#include "seismic.h"
+
+namespace calculators {
+namespace {
+
+using seismic::FormatRounded;
+using seismic::FormatShortest;
+
+// What the two windows use for a list left without a selection.
+constexpr float kFallbackA = 0.35f;
+constexpr float kFallbackI = 1.0f;
+constexpr seismic::SoilParameters kFallbackSoil { 0.1, 0.5, 1.5, 0.0 };
+constexpr float kFallbackPeriod = 0.7f; // [s]
+constexpr seismic::LateralSystem kFallbackSystem { "", 6.0f, 0.0f, 0.0f, 0.0f };
+
+struct Site
+{
+    float A;
+    float I;
+    seismic::SoilParameters soil;
+    seismic::HazardClass hazardClass;
+};
+
+Site ResolveSite(std::optional<int> zone, std::optional<int> soil, std::optional<int> importance,
+    std::optional<int> hazardClass)
+{
+    Site site { kFallbackA, kFallbackI, kFallbackSoil, seismic::HazardClass::VeryHighAndHigh };
+    if (zone)
+        site.A = seismic::DesignBaseAcceleration(static_cast<seismic::HazardZone>(*zone));
+    if (soil)
+        site.soil = seismic::SoilParametersFor(static_cast<seismic::SoilType>(*soil));
+    if (importance)
+        site.I = seismic::ImportanceFactor(static_cast<seismic::ImportanceGroup>(*importance));
+    if (hazardClass)
+        site.hazardClass = static_cast<seismic::HazardClass>(*hazardClass);
+    return site;
+}
+
+const seismic::LateralSystem &ResolveSystem(std::optional<int> row)
+{
+    return row ? seismic::LateralSystemTable[static_cast<std::size_t>(*row)] : kFallbackSystem;
+}
+
+struct Coefficients
+{
+    float B;
+    float C;
+    double Cmin;
+    float V; // [t]
+    float K;
+};
+
+Coefficients Evaluate(float T, float W, const Site &site, const seismic::LateralSystem &system)
+{
+    const float B = seismic::ReflectionFactorB(T, site.soil, site.hazardClass);
+    const auto [C, Cmin] = seismic::SeismicCoefficient(B, site.A, site.I, system.Ru);
+    return { B, C, Cmin, seismic::BaseShear(W, C), seismic::DistributionExponentK(T) };
+}
+
+bool Finite(const Coefficients &c)
+{
+    return std::isfinite(c.B) && std::isfinite(c.C) && std::isfinite(c.V) && std::isfinite(c.K);
+}
+
+// The system's name and its four factors, in the order the windows write them.
+void AppendSystemTexts(
+    seismic::ResultTexts &texts, const char *nameLabel, const seismic::LateralSystem &system)
+{
+    texts.push_back({ nameLabel, std::string(system.text) });
+    texts.push_back({ "Label1(14)", "ضريب رفتار سازه" });
+    texts.push_back({ "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" });
+    texts.push_back({ "Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه" });
+    texts.push_back({ "Label1(15)", " ضريب اضافه مقاومت سازه" });
+    texts.push_back({ "Label1(19)", FormatShortest(system.Ru) });
+    texts.push_back({ "Label1(20)", FormatShortest(system.Hmax) + "m" });
+    texts.push_back({ "Label1(21)", FormatShortest(system.Cd) });
+    texts.push_back({ "Label1(22)", FormatShortest(system.Omega0) });
+}
+
+const char kEtabs[] = "ETABS براي استفاده در ";
+
+seismic::Refusal TooLarge(const char *control, const char *caption)
+{
+    return { control,
+        std::string("با مقدار خانه «") + caption
+            + "» نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقدار را اصلاح کنيد." };
+}
+
+} // namespace
+
+seismic::Outcome CalculateEmpirical(const EmpiricalInputs &in)
+{
+    const char kHeightCaption[] = "ارتفاع ساختمان H(m )";
+    const char kWeightCaption[] = "وزن ساختمان W(ton )";
+    const auto height = seismic::ReadNumber(in.height, "Text1", kHeightCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&height))
+        return *refusal;
+    const auto weight = seismic::ReadNumber(in.weight, "Text2", kWeightCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&weight))
+        return *refusal;
+    const float H = std::get<float>(height);
+    const float W = std::get<float>(weight);
+    if (H < 0.0f)
+        return seismic::Refusal { "Text1",
+            "ارتفاع ساختمان نمي تواند منفي باشد؛ لطفا مقدار خانه «ارتفاع ساختمان H(m )» را "
+            "اصلاح کنيد." };
+
+    const float f = in.infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
+    const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
+    const float increase = in.increase == 1 ? seismic::kIncrease : seismic::kNoIncrease;
+    float T = kFallbackPeriod;
+    if (in.periodSystem)
+        T = seismic::EmpiricalPeriod(
+            H, static_cast<seismic::PeriodSystem>(*in.periodSystem), f, seismic::kNoIncrease);
+    T = static_cast<float>(static_cast<double>(T) * increase);
+    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
+    const Coefficients c = Evaluate(T, W, site, system);
+    if (!std::isfinite(T))
+        return TooLarge("Text1", kHeightCaption);
+    if (!Finite(c))
+        return TooLarge("Text2", kWeightCaption);
+
+    seismic::ResultTexts texts {
+        { "Text7", "    ضريب زلزله حداقل C= " + FormatRounded(c.Cmin, 4) },
+        { "Text3", " زمان تناوب تجربي  T = " + FormatRounded(T, 3) + " ثانيه " },
+        { "Text4", " برش پايه  V = " + FormatRounded(c.V, 1) + "    ton " },
+        { "Text8", " ضريب زلزله C = " + FormatRounded(c.C, 4) },
+        { "Text9", kEtabs },
+        { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(c.B, 3) },
+        { "Text11", "  H =  " + FormatRounded(H, 3) + " m " },
+        { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(c.K, 3) },
+    };
+    AppendSystemTexts(texts, "Label1(5)", system);
+    return texts;
+}
+
+seismic::Outcome CalculateAnalytical(const AnalyticalInputs &in)
+{
+    const char kWeightCaption[] = "وزن ساختمان W(ton )";
+    const char kPeriodCaption[] = "(Etabs )زمان تناوب تحليلي از ";
+    const auto weight = seismic::ReadNumber(in.weight, "Text2", kWeightCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&weight))
+        return *refusal;
+    const auto period = seismic::ReadNumber(in.period, "Text1", kPeriodCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&period))
+        return *refusal;
+    const float W = std::get<float>(weight);
+    const float T = std::get<float>(period);
+
+    // The infill answer and the period-formula system are asked and printed, but the period is
+    // the analytical one whatever they say.
+    const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
+    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
+    const Coefficients c = Evaluate(T, W, site, system);
+    if (!Finite(c))
+        return TooLarge("Text2", kWeightCaption);
+
+    seismic::ResultTexts texts {
+        { "Text10", "    ضريب زلزله حداقل C= " + FormatRounded(c.Cmin, 4) },
+        { "Text3", "  زمان تحليلي T(Etabs ) = " + FormatRounded(T, 4) + " ثانيه " },
+        { "Text4", " برش پايه  V = " + FormatRounded(c.V, 1) + "    ton " },
+        { "Text8", "ضريب زلزله C =  " + FormatRounded(c.C, 4) },
+        { "Text9", kEtabs },
+        { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(c.B, 3) },
+        { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(c.K, 3) },
+        { "Text7", "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر" },
+        { "Text12", "باشد براي طراحي المان استفاده ميشود" },
+        { "Text11", "1.25T>T(Etabs) " },
+    };
+    AppendSystemTexts(texts, "Label1(1)", system);
+    return texts;
+}
+
+} // namespace calculators

@@ -1,0 +1,105 @@
+// Renders windows offscreen into PNG files: screens OUTDIR [NAME...]
+// Each scene builds a window, fills it as a user would and grabs it.
+#include <functional>
+#include <map>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "Form_MAINS.h"
+#include "Form_Tarvan.h"
+#include "Form_Tarvantahlili.h"
+#include "Form_Tarvanzb.h"
+#include "fonts.h"
+
+namespace {
+
+void Select(QWidget *w, const char *list, int row)
+{
+    w->findChild<QListWidget *>(QString::fromLatin1(list))->setCurrentRow(row);
+}
+
+void Type(QWidget *w, const char *box, const char *text)
+{
+    w->findChild<QLineEdit *>(QString::fromLatin1(box))->setText(QString::fromUtf8(text));
+}
+
+void Press(QWidget *w, const char *button)
+{
+    w->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+}
+
+void Save(QWidget *w, const QString &path)
+{
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    formkit::SetUpApplication(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    const std::map<QString, std::function<void(const QString &)>> scenes = {
+        { "menu",
+            [](const QString &path) {
+                app::Form_MAINS w;
+                Save(&w, path);
+            } },
+        { "tarvan",
+            [](const QString &path) {
+                calculators::Form_Tarvan w;
+                Type(&w, "Text1", "20");
+                Type(&w, "Text2", "1000");
+                for (auto [list, row] :
+                    { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 },
+                        { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
+                    Select(&w, list, row);
+                Press(&w, "Command1");
+                Save(&w, path);
+            } },
+        { "tahlili",
+            [](const QString &path) {
+                calculators::Form_Tarvantahlili w;
+                Type(&w, "Text1", "1");
+                Type(&w, "Text2", "1000");
+                for (auto [list, row] : { std::pair { "List2", 0 }, { "List3", 1 }, { "List4", 2 },
+                         { "List7", 0 }, { "List8", 0 } })
+                    Select(&w, list, row);
+                Press(&w, "Command1");
+                Save(&w, path);
+            } },
+        { "zb",
+            [](const QString &path) {
+                calculators::Form_Tarvanzb w;
+                Type(&w, "Text1", "1");
+                Select(&w, "List3", 1);
+                Press(&w, "Command1");
+                Save(&w, path);
+            } },
+    };
+    QStringList names;
+    for (int i = 2; i < argc; ++i)
+        names << QString::fromLocal8Bit(argv[i]);
+    if (names.isEmpty())
+        for (const auto &scene : scenes)
+            names << scene.first;
+    for (const QString &name : names) {
+        const auto scene = scenes.find(name);
+        if (scene == scenes.end()) {
+            qWarning("no scene %s", qPrintable(name));
+            return 1;
+        }
+        scene->second(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    return 0;
+}
