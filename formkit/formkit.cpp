@@ -10,6 +10,7 @@ namespace formkit {
 namespace {
 
 const char kRefusedProperty[] = "refused";
+const QString kErrorStyle = QStringLiteral("color: #b71c1c; font-weight: bold;");
 const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62828; }");
 
 } // namespace
@@ -81,7 +82,7 @@ FormWindow::FormWindow(QWidget *parent, const QString &name, std::string_view ca
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
-    status_->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+    status_->setStyleSheet(kErrorStyle);
 }
 
 void FormWindow::Apply(const seismic::Outcome &outcome)
@@ -109,6 +110,7 @@ void FormWindow::Apply(const seismic::Outcome &outcome)
 void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
 {
     ClearMarks();
+    status_->setStyleSheet(kErrorStyle);
     status_->setText(Qs(refusal.message));
     if (refusal.control.empty())
         return;
@@ -118,6 +120,13 @@ void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
     }
+}
+
+void FormWindow::ShowNotice(const QString &text)
+{
+    ClearMarks();
+    status_->setStyleSheet(QStringLiteral("color: #1b5e20; font-weight: bold;"));
+    status_->setText(text);
 }
 
 void FormWindow::ClearMarks()

@@ -47,6 +47,8 @@ public:
 
     void Apply(const seismic::Outcome &outcome);
     void ShowRefusal(const seismic::Refusal &refusal);
+    // A plain message in the status line (not an error: nothing is marked).
+    void ShowNotice(const QString &text);
     QLabel *statusLine() const { return status_; }
 
 protected:

@@ -14,6 +14,8 @@
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 #include "fonts.h"
+#include "printing.h"
+#include "report_print.h"
 
 namespace {
 
@@ -77,6 +79,20 @@ int main(int argc, char *argv[])
                     Select(&w, list, row);
                 Press(&w, "Command1");
                 Save(&w, path);
+            } },
+        { "report",
+            [](const QString &path) {
+                calculators::Form_Tarvan w;
+                Type(&w, "Text1", "20");
+                Type(&w, "Text2", "1000");
+                for (auto [list, row] :
+                    { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 },
+                        { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
+                    Select(&w, list, row);
+                Press(&w, "Command1");
+                QString pdf = path;
+                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+                reports::SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), pdf);
             } },
         { "zb",
             [](const QString &path) {

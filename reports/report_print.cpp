@@ -1,0 +1,66 @@
+#include "report_print.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace reports {
+namespace {
+
+QPageLayout A4Portrait()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+bool PaintPage(const Page &page, QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setLayoutDirection(Qt::LeftToRight); // x is the left edge of every line
+    const double dotsPerCm = device.logicalDpiX() / 2.54;
+    for (const PageLine &line : page) {
+        // " arial" names the same face as "arial"; the page keeps the layout's own spelling.
+        QFont font(QString::fromStdString(line.font).trimmed());
+        font.setPointSize(line.size);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, &device);
+        const QPointF origin(line.x * dotsPerCm, line.y * dotsPerCm + metrics.ascent());
+        painter.drawText(origin, QString::fromStdString(line.text));
+    }
+    return painter.end();
+}
+
+PrintResult PrintToDefaultPrinter(const Page &page)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PrintResult::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageLayout(A4Portrait());
+    printer.setDocName(QStringLiteral("Zarib2800 report"));
+    return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
+}
+
+bool SavePdf(const Page &page, const QString &path)
+{
+    bool painted = false;
+    {
+        QPdfWriter writer(path);
+        writer.setPageLayout(A4Portrait());
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Zarib2800"));
+        painted = PaintPage(page, writer);
+    }
+    if (!painted)
+        QFile::remove(path); // never leave half a file behind
+    return painted && QFile::exists(path);
+}
+
+} // namespace reports

@@ -1,0 +1,24 @@
+// Putting a report page on paper or into a PDF file.
+#pragma once
+
+#include <QString>
+
+#include "report_page.h"
+
+class QPagedPaintDevice;
+
+namespace reports {
+
+// Paints the page on any paged device (printer, PDF writer): each line's left edge at x and its
+// top at y from the top-left of the printable area. False when the device cannot be painted on.
+bool PaintPage(const Page &page, QPagedPaintDevice &device);
+
+enum class PrintResult { Printed, NoPrinter, PrinterFailed };
+
+// Sends the page to the system's default printer, A4 portrait, with no dialog.
+PrintResult PrintToDefaultPrinter(const Page &page);
+
+// Writes the page as a one-page A4 PDF file; false when the file could not be written.
+bool SavePdf(const Page &page, const QString &path);
+
+} // namespace reports
