@@ -1,0 +1,247 @@
+#include "story_forces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "display.h"
+
+namespace stories {
+namespace {
+
+using seismic::FormatRounded;
+using seismic::Refusal;
+
+constexpr std::string_view kTon = "   ton ";
+constexpr std::string_view kBaseShear = "  =  برش پايه   ";
+constexpr std::string_view kBuildingWeight = "  =  وزن ساختمان   ";
+constexpr std::string_view kSafe = "   ساختمان از نظر واژگوني مشکل ندارد ";
+constexpr std::string_view kRatio = "  =( لنگر واژگوني  / لنگر مقاوم ) ";
+constexpr std::string_view kUnsafe = "   ساختمان از نظر واژگوني مشکل دارد ";
+constexpr std::string_view kOverturningUnit = "  t.m";
+constexpr std::string_view kOverturningLabel = "  =  لنگر واژگوني  ";
+constexpr std::string_view kResistingUnit = "    t.m";
+constexpr std::string_view kResistingLabel = " =  لنگر مقاوم    ";
+
+// Shown instead of a verdict when the forces have no moment about the base (C = 0, say).
+constexpr std::string_view kNoOverturning = "   لنگر واژگوني صفر است؛ کنترل واژگوني موردي ندارد ";
+
+// The top boxes are named in a refusal by the labels beside them.
+constexpr std::string_view kCaptionC = "ضريب زلزله";
+constexpr std::string_view kCaptionT = "( زمان تناوب ( ثانيه";
+constexpr std::string_view kCaptionL = "L ( m )";
+constexpr std::string_view kCaptionWf = "وزن فنداسيون و خاک روي آن( ton )";
+
+constexpr double kSafetyFactor = 1.75;
+
+std::string Indexed(std::string_view name, int index)
+{
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+std::string WeightBox(int row)
+{
+    return Indexed("Text1", row);
+}
+
+std::string HeightBox(int row)
+{
+    return Indexed("Text2", row);
+}
+
+Refusal TooLarge(std::string control, const std::string &what)
+{
+    return Refusal { std::move(control),
+        what + " بيش از حد بزرگ است و قابل محاسبه نيست؛ لطفا اعداد وارد شده را بررسي کنيد." };
+}
+
+// Input whose results are undefined or beyond double precision, or nothing when every result can
+// be shown.
+std::optional<Refusal> Undefined(const StoryForceDistribution &d,
+    std::span<const float, kStories> weights, const OverturningCheck &check)
+{
+    for (int row = 0; row < kStories; ++row) {
+        const std::string story = std::to_string(row + 1);
+        if (!std::isfinite(d.h[row]))
+            return TooLarge(HeightBox(row),
+                "ارتفاع طبقه " + story + " از تراز پايه (جمع ارتفاع طبقات 1 تا " + story + ")");
+        if (std::isnan(d.p[row]))
+            return Refusal { HeightBox(row),
+                "طبقه " + story + " پايين تر از تراز پايه است (ارتفاع از تراز پايه "
+                    + FormatRounded(d.h[row], 2) + " m) و با K = " + FormatRounded(d.K, 4)
+                    + " توان ارتفاع آن تعريف نشده است؛ لطفا ارتفاع طبقات را اصلاح کنيد." };
+    }
+    if (!std::isfinite(d.W)) {
+        const auto heaviest = std::max_element(weights.begin(), weights.end(),
+            [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+        return TooLarge(WeightBox(static_cast<int>(heaviest - weights.begin())), "مجموع وزن طبقات");
+    }
+    if (!std::isfinite(d.V))
+        return TooLarge("Text3", "برش پايه (ضريب زلزله × وزن طبقات)");
+    if (d.S == 0.0)
+        return Refusal { std::string(),
+            "هيچ طبقه اي با وزن در ترازي بالاتر از تراز پايه نيست (مجموع وزن × ارتفاع به توان K "
+            "صفر است) و نيروي زلزله قابل توزيع نيست؛ لطفا وزن و ارتفاع طبقات را وارد کنيد." };
+    if (!std::isfinite(check.Wt))
+        return TooLarge("Text13", "وزن ساختمان با فنداسيون");
+    if (!std::isfinite(check.Mr))
+        return TooLarge("Text5", "لنگر مقاوم");
+    const bool forcesFinite
+        = std::all_of(d.F.begin(), d.F.end(), [](double f) { return std::isfinite(f); });
+    if (!forcesFinite || !std::isfinite(check.Mot) || (check.ratio && !std::isfinite(*check.ratio)))
+        return Refusal { std::string(),
+            "با اين اعداد نتيجه محاسبه از حد قابل نمايش بيرون مي رود؛ لطفا اعداد وارد شده را "
+            "بررسي کنيد." };
+    return std::nullopt;
+}
+
+} // namespace
+
+StoryForceDistribution DistributeStoryForces(float C, float T,
+    std::span<const float, kStories> weights, std::span<const float, kStories> heights)
+{
+    StoryForceDistribution d;
+    // The limited period serves only the exponent; K stays in double precision here.
+    const float limited = std::clamp(T, 0.5f, 2.5f);
+    d.K = 0.5 * static_cast<double>(limited) + 0.75;
+
+    double weightSum = 0.0; // rounded to single precision once, at the end
+    for (int i = 0; i < kStories; ++i) {
+        d.h[i] = i == 0 ? heights[0] : d.h[i - 1] + heights[i]; // single-precision partial sums
+        d.p[i] = std::pow(static_cast<double>(d.h[i]), d.K);
+        weightSum += static_cast<double>(weights[i]);
+    }
+    d.W = static_cast<float>(weightSum);
+    d.V = C * d.W;
+
+    for (int i = 0; i < kStories; ++i)
+        d.S += d.p[i] * static_cast<double>(weights[i]);
+    for (int i = 0; i < kStories; ++i)
+        d.F[i] = ((d.p[i] * static_cast<double>(weights[i])) / d.S) * static_cast<double>(d.V);
+    return d;
+}
+
+OverturningCheck CheckOverturning(const StoryForceDistribution &distribution,
+    std::span<const float, kStories> heights, float L, float Wf)
+{
+    OverturningCheck check;
+    // The first story whose next story has no height is the top; the height of story 1 itself
+    // and negative heights do not end the building.
+    check.n = kStories;
+    for (int story = 1; story < kStories; ++story) {
+        if (heights[story] == 0.0f) {
+            check.n = story;
+            break;
+        }
+    }
+    for (int i = 0; i < check.n; ++i)
+        check.Mot += distribution.F[i] * static_cast<double>(distribution.h[i]);
+
+    check.Wt = distribution.W + Wf;
+    const float WtL = check.Wt * L;
+    check.Mr = (static_cast<double>(WtL) * 0.5) * 1.4;
+    if (check.Mot != 0.0) {
+        check.ratio = check.Mr / check.Mot;
+        check.safe = *check.ratio >= kSafetyFactor;
+    }
+    return check;
+}
+
+int StoryBoxIndex(int story)
+{
+    return story == 16 ? 35 : 35 - story;
+}
+
+std::string StoryBoxName(int story)
+{
+    return Indexed("Text7", StoryBoxIndex(story));
+}
+
+std::string StoryForcePrefix(int story)
+{
+    switch (story) {
+    case 6:
+        return "F6 =   ";
+    case 8:
+        return "F8 =   ";
+    case 13:
+        return "F13 =   ";
+    case 16:
+        return "  F16 =   ";
+    case 20:
+        return "F20 =   ";
+    default:
+        return "   F" + std::to_string(story) + " =   ";
+    }
+}
+
+seismic::Outcome CalculateStoryForces(const StoryTexts &texts)
+{
+    // Boxes are read in the window's keyboard order, so the first bad box the user meets is the
+    // one refused.
+    float C = 0, T = 0, L = 0, Wf = 0;
+    std::array<float, kStories> weights {};
+    std::array<float, kStories> heights {};
+    std::optional<Refusal> refusal;
+    auto read = [&refusal](const std::string &text, const std::string &control,
+                    std::string_view caption, float &value) {
+        if (refusal)
+            return;
+        auto number = seismic::ReadNumber(text, control, caption);
+        if (auto *bad = std::get_if<Refusal>(&number))
+            refusal = std::move(*bad);
+        else
+            value = std::get<float>(number);
+    };
+    read(texts.C, "Text3", kCaptionC, C);
+    read(texts.T, "Text4", kCaptionT, T);
+    read(texts.L, "Text5", kCaptionL, L);
+    read(texts.Wf, "Text13", kCaptionWf, Wf);
+    for (int row = 0; row < kStories; ++row)
+        read(texts.weights[row], WeightBox(row), "W" + std::to_string(row + 1), weights[row]);
+    for (int row = 0; row < kStories; ++row)
+        read(texts.heights[row], HeightBox(row), "H" + std::to_string(row + 1), heights[row]);
+    if (refusal)
+        return *refusal;
+
+    const StoryForceDistribution d = DistributeStoryForces(C, T, weights, heights);
+    const OverturningCheck check = CheckOverturning(d, heights, L, Wf);
+    if (auto undefined = Undefined(d, weights, check))
+        return *undefined;
+
+    seismic::ResultTexts results;
+    results.reserve(4 + kStories + 2);
+    if (!check.ratio) {
+        results.push_back({ "Text10", std::string(kNoOverturning) });
+        results.push_back({ "Text12", std::string() });
+    } else if (check.safe) {
+        results.push_back({ "Text10", std::string(kSafe) });
+        results.push_back({ "Text12", FormatRounded(*check.ratio, 2) + std::string(kRatio) });
+    } else {
+        results.push_back({ "Text10", std::string(kUnsafe) });
+        results.push_back({ "Text12", std::string() });
+    }
+    results.push_back({ "Text8",
+        FormatRounded(check.Mot, 2) + std::string(kOverturningUnit)
+            + std::string(kOverturningLabel) });
+    results.push_back({ "Text9",
+        FormatRounded(check.Mr, 2) + std::string(kResistingUnit) + std::string(kResistingLabel) });
+
+    // Only a story with a positive height of its own shows its force.
+    for (int story = kStories; story >= 1; --story) {
+        const int row = story - 1;
+        std::string text;
+        if (heights[row] > 0.0f)
+            text = StoryForcePrefix(story) + FormatRounded(d.F[row], 2) + std::string(kTon);
+        results.push_back({ StoryBoxName(story), std::move(text) });
+    }
+
+    results.push_back({ "Text11",
+        FormatRounded(check.Wt, 2) + std::string(kTon) + std::string(kBuildingWeight) });
+    results.push_back(
+        { "Text6", FormatRounded(d.V, 2) + std::string(kTon) + std::string(kBaseShear) });
+    return results;
+}
+
+} // namespace stories
