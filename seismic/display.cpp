@@ -1,5 +1,6 @@
 #include "display.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -19,12 +20,16 @@ struct Decimal
     std::size_t point = 0;
 };
 
-// Exact decimal expansion of a binary value: 1074 decimals hold every double exactly.
+// Exact decimal expansion of a binary value. A double m * 2^e with a 53-bit m has at most 53 - e
+// binary places after the point, and so as many decimal places, never more than 1074.
 Decimal ExactDecimal(double value)
 {
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int places = std::clamp(53 - exponent, 0, 1074);
     char buffer[1400];
     const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1074);
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
     Decimal d;
     const char *p = buffer;
     if (*p == '-') {
