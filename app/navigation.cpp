@@ -7,6 +7,8 @@
 
 #include "Form_Message.h"
 #include "Form_Tarvan.h"
+#include "Form_Tarvan2SYSTEM.h"
+#include "Form_TarvanH.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 
@@ -23,6 +25,9 @@ const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command2", &Make<calculators::Form_Tarvan> },
     { "Form_MAINS", "Command7", &Make<calculators::Form_Tarvantahlili> },
     { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
+    { "Form_MAINS", "Command3", &Make<calculators::Form_Tarvan2SYSTEM> },
+    { "Form_Tarvan2SYSTEM", "Command2", &calculators::MakeForm_TarvanH1 },
+    { "Form_Tarvan2SYSTEM", "Command4", &calculators::MakeForm_TarvanH2 },
 };
 
 } // namespace

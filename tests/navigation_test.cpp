@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Form_MAINS.h"
+#include "Form_Tarvan2SYSTEM.h"
 #include "navigation.h"
 
 namespace {
@@ -35,9 +36,19 @@ TEST(Navigation, EveryRuleOfTheMenuOpensItsWindow)
         { "Command2", "Form_Tarvan" },
         { "Command7", "Form_Tarvantahlili" },
         { "Command8", "Form_Tarvanzb" },
+        { "Command3", "Form_Tarvan2SYSTEM" },
     };
     for (const auto &[button, window] : expected)
         EXPECT_EQ(OpenedBy(&menu, button), QLatin1String(window)) << button;
+}
+
+TEST(Navigation, TwoSystemWindowOpensThePeriodWindowOfEachPart)
+{
+    calculators::Form_Tarvan2SYSTEM window;
+    app::WireNavigation(&window);
+    window.show();
+    EXPECT_EQ(OpenedBy(&window, "Command2"), QLatin1String("Form_TarvanH1"));
+    EXPECT_EQ(OpenedBy(&window, "Command4"), QLatin1String("Form_TarvanH2"));
 }
 
 TEST(Navigation, EveryOpenerAndButtonOfTheMapExists)

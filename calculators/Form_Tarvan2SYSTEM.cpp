@@ -1,0 +1,329 @@
+#include "Form_Tarvan2SYSTEM.h"
+
+#include <string_view>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "twosystem.h"
+
+namespace calculators {
+namespace {
+
+using formkit::MakeLabel;
+
+constexpr std::array<std::string_view, 4> kZoneEntries = {
+    "        A=0.35  پهنه با خطر نسبي خيلي زياد",
+    "        A=0.30  پهنه با خطر نسبي زياد",
+    "        A=0.25   پهنه با خطر نسبي متوسط",
+    "        A=0.20   پهنه با خطر نسبي کم",
+};
+
+constexpr std::array<std::string_view, 5> kSoilEntries = {
+    "         I  نوع ",
+    "        II  نوع",
+    "        III نوع",
+    " خطر نسبي متوسط وکم- IV نوع ",
+    "خطر نسبي زياد وخيلي زياد - IV نوع   ",
+};
+
+constexpr std::array<std::string_view, 4> kImportanceEntries = {
+    "گروه 1- ضريب اهميت 1/4",
+    "گروه 2 - ضريب اهميت 1/2",
+    "گروه 3 - ضريب اهميت 1",
+    "گروه 4 - ضريب اهميت 0/8",
+};
+
+constexpr std::array<std::string_view, 2> kHazardClassEntries = {
+    "خطرنسبي خيلي زياد و زياد",
+    "     خطر نسبي متوسط وکم    ",
+};
+
+constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
+
+// A schematic elevation of the building: the upper system over the lower one between the roof
+// and the base level, with dimension lines for the two parts and the whole. The three height
+// labels and the two level names are its children, placed beside what they name; from top to
+// bottom: the total height, the upper part, the lower part.
+class ElevationSketch : public QWidget
+{
+public:
+    explicit ElevationSketch(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Elevation"));
+        setFixedSize(390, 330);
+        roof_ = MakeLabel(this, QStringLiteral("Label1(4)"), "تراز بام");
+        base_ = MakeLabel(this, QStringLiteral("Label1(3)"), "تراز پايه");
+        total_ = Height("Label1(13)");
+        upper_ = Height("Label1(12)");
+        lower_ = Height("Label1(11)");
+        Place();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(0x26, 0x32, 0x38);
+
+        // Ground under the base level.
+        p.setPen(QPen(ink, 2));
+        p.drawLine(QPointF(kLeft - 30, kBase), QPointF(kRight + 30, kBase));
+        p.setPen(QPen(ink, 1));
+        for (double x = kLeft - 26; x < kRight + 30; x += 10)
+            p.drawLine(QPointF(x, kBase + 2), QPointF(x - 7, kBase + 10));
+
+        // The two parts, each a frame of bays and stories; the lower one braced.
+        DrawPart(p, kDivision, kBase, 4, QColor(0xff, 0xf3, 0xe0), true);
+        DrawPart(p, kRoof, kDivision, 3, QColor(0xe3, 0xf2, 0xfd), false);
+        p.setPen(QPen(ink, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(kLeft, kRoof, kRight - kLeft, kBase - kRoof));
+        p.drawLine(QPointF(kLeft, kDivision), QPointF(kRight, kDivision));
+
+        // Extension lines of the levels and the dimension lines.
+        QPen dashed(ink, 1, Qt::DashLine);
+        p.setPen(dashed);
+        p.drawLine(QPointF(kTotalLine - 6, kRoof), QPointF(kLeft, kRoof));
+        p.drawLine(QPointF(kTotalLine - 6, kBase), QPointF(kLeft - 30, kBase));
+        p.drawLine(QPointF(kRight, kRoof), QPointF(kPartLine + 6, kRoof));
+        p.drawLine(QPointF(kRight, kDivision), QPointF(kPartLine + 6, kDivision));
+        p.drawLine(QPointF(kRight + 30, kBase), QPointF(kPartLine + 6, kBase));
+        p.setPen(QPen(QColor(0xb7, 0x1c, 0x1c), 1.2));
+        p.setBrush(QColor(0xb7, 0x1c, 0x1c));
+        Dimension(p, kTotalLine, kRoof, kBase);
+        Dimension(p, kPartLine, kRoof, kDivision);
+        Dimension(p, kPartLine, kDivision, kBase);
+    }
+
+private:
+    static constexpr double kLeft = 150, kRight = 240; // walls of the building
+    static constexpr double kRoof = 40, kDivision = 140, kBase = 290; // levels
+    static constexpr double kTotalLine = 130, kPartLine = 260; // dimension lines
+    static constexpr int kLabelWidth = 120;
+
+    QLabel *Height(const char *name)
+    {
+        QLabel *label = MakeLabel(this, QString::fromLatin1(name), " ");
+        label->setTextFormat(Qt::PlainText);
+        label->setLayoutDirection(Qt::LeftToRight);
+        label->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+        return label;
+    }
+
+    void Place()
+    {
+        const int h = fontMetrics().height() + 4;
+        const int w = static_cast<int>(kRight - kLeft) + 60;
+        roof_->setGeometry(static_cast<int>(kLeft) - 30, static_cast<int>(kRoof) - h - 4, w, h);
+        base_->setGeometry(static_cast<int>(kLeft) - 30, static_cast<int>(kBase) + 12, w, h);
+        for (QLabel *level : { roof_, base_ })
+            level->setAlignment(Qt::AlignCenter);
+        // The total on the far side of its dimension line, level with the roof.
+        total_->setGeometry(static_cast<int>(kTotalLine) - 8 - kLabelWidth,
+            static_cast<int>(kRoof) + 4, kLabelWidth, h);
+        total_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        // The parts beside the middle of their dimension lines.
+        upper_->setGeometry(static_cast<int>(kPartLine) + 8,
+            static_cast<int>((kRoof + kDivision) / 2) - h / 2, kLabelWidth, h);
+        lower_->setGeometry(static_cast<int>(kPartLine) + 8,
+            static_cast<int>((kDivision + kBase) / 2) - h / 2, kLabelWidth, h);
+        for (QLabel *part : { upper_, lower_ })
+            part->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+
+    static void DrawPart(
+        QPainter &p, double top, double bottom, int stories, const QColor &fill, bool braced)
+    {
+        const QRectF part(kLeft, top, kRight - kLeft, bottom - top);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRect(part);
+        p.setPen(QPen(QColor(0x78, 0x90, 0x9c), 1));
+        const double bay = part.width() / 3;
+        for (int i = 1; i < 3; ++i)
+            p.drawLine(QPointF(kLeft + i * bay, top), QPointF(kLeft + i * bay, bottom));
+        const double story = part.height() / stories;
+        for (int i = 1; i < stories; ++i)
+            p.drawLine(QPointF(kLeft, top + i * story), QPointF(kRight, top + i * story));
+        if (!braced)
+            return;
+        for (int i = 0; i < stories; ++i) {
+            const double y0 = top + i * story, y1 = y0 + story;
+            p.drawLine(QPointF(kLeft + bay, y0), QPointF(kLeft + 2 * bay, y1));
+            p.drawLine(QPointF(kLeft + 2 * bay, y0), QPointF(kLeft + bay, y1));
+        }
+    }
+
+    static void Dimension(QPainter &p, double x, double top, double bottom)
+    {
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        for (const auto &[tip, direction] :
+            { std::pair { top, 1.0 }, std::pair { bottom, -1.0 } }) {
+            QPainterPath arrow;
+            arrow.moveTo(x, tip);
+            arrow.lineTo(x - 4, tip + 9 * direction);
+            arrow.lineTo(x + 4, tip + 9 * direction);
+            arrow.closeSubpath();
+            p.drawPath(arrow);
+        }
+    }
+
+    QLabel *roof_ = nullptr;
+    QLabel *base_ = nullptr;
+    QLabel *total_ = nullptr;
+    QLabel *upper_ = nullptr;
+    QLabel *lower_ = nullptr;
+};
+
+// A list exactly as high as its entries.
+QListWidget *FittedList(
+    QWidget *parent, const char *name, std::span<const std::string_view> entries)
+{
+    QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(name), entries);
+    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 2);
+    list->setMinimumWidth(260);
+    return list;
+}
+
+} // namespace
+
+Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
+    : FormWindow(parent, QStringLiteral("Form_Tarvan2SYSTEM"),
+        "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
+        "زلزله 2800 ويرايش 4 ")
+{
+    QLabel *heading = MakeLabel(this, QStringLiteral("Label1(5)"),
+        "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
+        "زلزله 2800 ويرايش 4 ");
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+
+    // First the period windows of the two parts.
+    auto *periods = new QHBoxLayout;
+    periods->addStretch();
+    auto *command2 = formkit::MakeButton(
+        this, QStringLiteral("Command2"), " محاسبه زمان تناوب سيستم 1", kPleaseClick);
+    auto *command4 = formkit::MakeButton(
+        this, QStringLiteral("Command4"), " محاسبه زمان تناوب سيستم 2", kPleaseClick);
+    for (QPushButton *button : { command2, command4 }) {
+        button->setMinimumSize(220, 32);
+        periods->addWidget(button);
+    }
+    periods->addStretch();
+
+    // Then the six values noted there: system 1 on the right, system 2 beside it.
+    auto *inputs = new QVBoxLayout;
+    QLabel *instruction = MakeLabel(
+        this, QStringLiteral("Label7(3)"), "لطفا با توجه به محاسبات فوق مقادير زير را وارد کنيد  ");
+    instruction->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    inputs->addWidget(instruction);
+    auto *boxes = new QGridLayout;
+    for (std::size_t i = 0; i < kTwoSystemBoxes.size(); ++i) {
+        const TwoSystemBox &box = kTwoSystemBoxes[i];
+        const int row = static_cast<int>(i % 3), column = static_cast<int>(i / 3) * 2;
+        boxes->addWidget(
+            MakeLabel(this, QStringLiteral("Label3(%1)").arg(i), box.caption), row, column);
+        boxes_[i] = formkit::MakeTextBox(this, QString::fromLatin1(box.control));
+        boxes_[i]->setLayoutDirection(Qt::LeftToRight);
+        boxes_[i]->setFixedWidth(80);
+        boxes->addWidget(boxes_[i], row, column + 1);
+    }
+    boxes->setColumnMinimumWidth(2, 150);
+    inputs->addLayout(boxes);
+    inputs->addSpacing(6);
+
+    auto *command1 = formkit::MakeButton(
+        this, QStringLiteral("Command1"), "  K ,C محاسبه ضرايب", kPleaseClick);
+    command1->setMinimumHeight(34);
+    inputs->addWidget(command1);
+    inputs->addSpacing(6);
+
+    // Results, with the note for ETABS beside C.
+    const auto result = [this](const char *name) {
+        QLineEdit *box = formkit::MakeResultBox(this, QString::fromLatin1(name));
+        box->setMinimumWidth(200);
+        return box;
+    };
+    inputs->addWidget(result("Text10"));
+    inputs->addWidget(result("Text3"));
+    auto *cRow = new QHBoxLayout;
+    cRow->addWidget(result("Text8"), 3);
+    cRow->addWidget(result("Text9"), 2);
+    inputs->addLayout(cRow);
+    inputs->addWidget(result("Text6"));
+    inputs->addWidget(result("Text5"));
+    inputs->addStretch();
+
+    // The site and the building: zone, soil, importance, hazard class.
+    auto *lists = new QVBoxLayout;
+    lists->addWidget(MakeLabel(
+        this, QStringLiteral("Label2(0)"), " نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  "));
+    list2_ = FittedList(this, "List2", kZoneEntries);
+    lists->addWidget(list2_);
+    lists->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(1)"), "لطفا تيپ زمين را انتخاب نماييد"));
+    list3_ = FittedList(this, "List3", kSoilEntries);
+    lists->addWidget(list3_);
+    lists->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(2)"), "ضريب اهميت ساختمان را انتخاب کنيد "));
+    list4_ = FittedList(this, "List4", kImportanceEntries);
+    lists->addWidget(list4_);
+    lists->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(6)"), "لطفا نوع پهنه را انتخاب نماييد"));
+    list8_ = FittedList(this, "List8", kHazardClassEntries);
+    lists->addWidget(list8_);
+    lists->addStretch();
+
+    // Right to left: the inputs and results on the right, the sketch, the lists on the left.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(inputs, 3);
+    columns->addSpacing(8);
+    columns->addWidget(new ElevationSketch(this), 0, Qt::AlignTop);
+    columns->addSpacing(8);
+    columns->addLayout(lists, 2);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addLayout(periods);
+    page->addSpacing(4);
+    page->addLayout(columns, 1);
+    page->addWidget(status_);
+
+    connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
+    Form_Load();
+}
+
+void Form_Tarvan2SYSTEM::Form_Load()
+{
+    for (QLineEdit *box : boxes_)
+        box->setText(QStringLiteral("1"));
+}
+
+void Form_Tarvan2SYSTEM::Command1_Click()
+{
+    using formkit::SelectedIndex;
+    using formkit::Utf8;
+    const seismic::Outcome outcome = CalculateTwoSystem({ Utf8(boxes_[0]), Utf8(boxes_[1]),
+        Utf8(boxes_[2]), Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
+        SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
+    Apply(outcome);
+    // A zero period needs a soil type: the list is the control to go to.
+    const auto *refusal = std::get_if<seismic::Refusal>(&outcome);
+    if (refusal && refusal->control == "List3")
+        list3_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace calculators

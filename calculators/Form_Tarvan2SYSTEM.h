@@ -1,0 +1,33 @@
+// The two-system calculator: for a building with one lateral-force-resisting system in its lower
+// part and another in its upper part. The engineer opens the period window of each part, notes
+// its height, period and Ru, types the six values here, picks zone, soil, importance and hazard
+// class, and reads B, C with its minimum, the combined period and K for ETABS. A sketch of the
+// building's elevation repeats the two heights and their sum.
+#pragma once
+
+#include <array>
+
+#include "formkit.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace calculators {
+
+class Form_Tarvan2SYSTEM : public formkit::FormWindow
+{
+public:
+    explicit Form_Tarvan2SYSTEM(QWidget *parent = nullptr);
+
+    void Form_Load();
+    void Command1_Click();
+
+private:
+    std::array<QLineEdit *, 6> boxes_ {}; // in the order they are read
+    QListWidget *list2_ = nullptr;
+    QListWidget *list3_ = nullptr;
+    QListWidget *list4_ = nullptr;
+    QListWidget *list8_ = nullptr;
+};
+
+} // namespace calculators

@@ -1,0 +1,217 @@
+#include "Form_TarvanH.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "seismic.h"
+
+namespace calculators {
+namespace {
+
+using formkit::MakeLabel;
+
+constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد      ";
+
+QLabel *Emphasize(QLabel *label, bool symbol)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    if (!symbol)
+        font.setPointSizeF(font.pointSizeF() * 1.15);
+    label->setFont(font);
+    label->setStyleSheet(
+        symbol ? QStringLiteral("color: #b71c1c;") : QStringLiteral("color: #0d47a1;"));
+    return label;
+}
+
+// A row of label fragments that read as one sentence, centred.
+QHBoxLayout *Sentence(std::initializer_list<QLabel *> fragments)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addStretch();
+    for (QLabel *fragment : fragments)
+        row->addWidget(fragment);
+    row->addStretch();
+    return row;
+}
+
+// A list exactly as high as its entries, up to `rows` of them.
+void FitRows(QListWidget *list, int rows)
+{
+    const int row = list->sizeHintForRow(0);
+    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 2);
+}
+
+QLabel *MakeOutput(QWidget *parent, const char *name, std::string_view text)
+{
+    QLabel *label = MakeLabel(parent, QString::fromLatin1(name), text);
+    label->setTextFormat(Qt::PlainText); // Text2 of the upper part is repeated as typed
+    return label;
+}
+
+} // namespace
+
+Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
+    : FormWindow(parent, QString::fromLatin1(part.windowName), part.title)
+    , part_(part)
+{
+    // Heading, and the note that asks for the part's H, T and Ru to be written down.
+    auto *heading = Sentence({
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(2)"),
+                      "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع"),
+            false),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(3)"), part.periodSymbol), true),
+        Emphasize(
+            MakeLabel(this, QStringLiteral("Label17(4)"), "براساس سيستم  و ارتفاع بخش "), false),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(1)"), part.heightSymbol), true),
+    });
+    auto *note1 = Sentence({
+        MakeLabel(this, QStringLiteral("Label17(5)"), "لطفا بعد از محاسبه زمان تناوب تجربي مقدار "),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(6)"), part.periodSymbol), true),
+        MakeLabel(this, QStringLiteral("Label17(7)"), "و همچنين مشخص شدن مقدار ضريب رفتار "),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(9)"), part.ruSymbol), true),
+    });
+    auto *note2 = Sentence({
+        MakeLabel(this, QStringLiteral("Label17(8)"), "مقادير  "),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(10)"), part.notedValues), true),
+        MakeLabel(
+            this, QStringLiteral("Label17(11)"), "جهت استفاده در مراحل بعد يادداشت بفرماييد "),
+    });
+
+    // Inputs: the two heights, the period-formula system, the 25 percent increase, the infill.
+    auto *inputs = new QVBoxLayout;
+    inputs->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
+    auto *heights = new QGridLayout;
+    text1_ = formkit::MakeTextBox(this, QStringLiteral("Text1"));
+    text2_ = formkit::MakeTextBox(this, QStringLiteral("Text2"));
+    heights->addWidget(
+        MakeLabel(this, QString::fromLatin1(part.totalHeightLabel), kTotalHeightText), 0, 0);
+    heights->addWidget(text1_, 0, 1);
+    heights->addWidget(
+        MakeLabel(this, QString::fromLatin1(part.partHeightLabel), part.partHeightText), 1, 0);
+    heights->addWidget(text2_, 1, 1);
+    for (QLineEdit *box : { text1_, text2_ }) {
+        box->setLayoutDirection(Qt::LeftToRight);
+        box->setMaximumWidth(110);
+    }
+    heights->setColumnStretch(2, 1);
+    inputs->addLayout(heights);
+
+    inputs->addWidget(MakeLabel(this, QStringLiteral("Label2(1)"), part.systemPrompt));
+    list5_ = formkit::MakeList(this, QStringLiteral("List5"), seismic::kPeriodSystemTexts);
+    FitRows(list5_, seismic::kPeriodSystemCount);
+    inputs->addWidget(list5_);
+
+    inputs->addLayout(Sentence({
+        MakeLabel(this, QStringLiteral("Label7(5)"), " زمان تناوب تجربي"),
+        MakeLabel(this, QStringLiteral("Label7(8)"), "به مقدار 25 درصد"),
+    }));
+    list7_ = formkit::MakeList(this, QStringLiteral("List7"), seismic::kIncreaseTexts);
+    list7_->setToolTip(formkit::Qs(seismic::kIncreaseTooltip));
+    FitRows(list7_, 2);
+    inputs->addWidget(list7_);
+
+    inputs->addWidget(MakeLabel(
+        this, QStringLiteral("Label7(0)"), "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند"));
+    list1_ = formkit::MakeList(this, QStringLiteral("List1"), seismic::kInfillTexts);
+    FitRows(list1_, 2);
+    inputs->addWidget(list1_);
+    inputs->addStretch();
+
+    // The lateral-force-resisting system, the button and what the part's values are.
+    auto *results = new QVBoxLayout;
+    results->addWidget(MakeLabel(this, QStringLiteral("Label7(4)"),
+        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
+    std::vector<std::string_view> systems;
+    for (const seismic::LateralSystem &row : seismic::LateralSystemTable)
+        systems.push_back(row.text);
+    list6_ = formkit::MakeList(this, QStringLiteral("List6"), systems);
+    list6_->setMinimumWidth(540);
+    FitRows(list6_, 10);
+    results->addWidget(list6_);
+    auto *command1 = formkit::MakeButton(
+        this, QStringLiteral("Command1"), part.calculateCaption, kPleaseClick);
+    command1->setMinimumHeight(32);
+    results->addWidget(command1);
+    QLineEdit *period = formkit::MakeResultBox(this, QStringLiteral("Text3"));
+    QFont periodFont = period->font();
+    periodFont.setBold(true);
+    period->setFont(periodFont);
+    results->addWidget(period);
+
+    QLabel *system = MakeOutput(this, "Label1(5)", {});
+    system->setWordWrap(true);
+    system->setStyleSheet(QStringLiteral("color: #0d47a1; font-weight: bold;"));
+    results->addWidget(system);
+    // The part's height and Ru, which the user notes down, stand out; Cd and Hmax are shown.
+    auto *factors = new QGridLayout;
+    QLabel *ru = MakeOutput(this, "Label1(14)", " ");
+    QLabel *height = MakeOutput(this, "Label1(2)", " ");
+    for (QLabel *noted : { ru, height })
+        noted->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+    factors->addWidget(ru, 0, 0);
+    factors->addWidget(MakeOutput(this, "Label1(1)", " "), 0, 1);
+    factors->addWidget(height, 1, 0);
+    auto *hmax = new QHBoxLayout;
+    hmax->addWidget(MakeOutput(this, "Label1(17)", " "));
+    hmax->addWidget(MakeOutput(this, "Label1(20)", " "));
+    hmax->addStretch();
+    factors->addLayout(hmax, 1, 1);
+    factors->setColumnStretch(0, 1);
+    factors->setColumnStretch(1, 2);
+    results->addLayout(factors);
+    results->addStretch();
+
+    // Right to left: the first column stands on the right.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(inputs, 2);
+    columns->addSpacing(12);
+    columns->addLayout(results, 3);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(heading);
+    page->addLayout(note1);
+    page->addLayout(note2);
+    page->addSpacing(6);
+    page->addLayout(columns, 1);
+    page->addWidget(status_);
+
+    connect(command1, &QPushButton::clicked, this, &Form_TarvanH::Command1_Click);
+    Form_Load();
+}
+
+void Form_TarvanH::Form_Load()
+{
+    text1_->setText(QStringLiteral("1"));
+    text2_->setText(QStringLiteral("1"));
+}
+
+void Form_TarvanH::Command1_Click()
+{
+    using formkit::SelectedIndex;
+    Apply(CalculateSystemPeriod(part_,
+        { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(list5_),
+            SelectedIndex(list7_), SelectedIndex(list1_), SelectedIndex(list6_) }));
+}
+
+QDialog *MakeForm_TarvanH1(QWidget *parent)
+{
+    return new Form_TarvanH(kLowerPart, parent);
+}
+
+QDialog *MakeForm_TarvanH2(QWidget *parent)
+{
+    return new Form_TarvanH(kUpperPart, parent);
+}
+
+} // namespace calculators

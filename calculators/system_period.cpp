@@ -1,0 +1,115 @@
+#include "system_period.h"
+
+#include <cmath>
+
+#include "display.h"
+#include "seismic.h"
+
+namespace calculators {
+
+const SystemPart kLowerPart = {
+    .windowName = "Form_TarvanH1",
+    .title = " محاسبه زمان تناوب سيستم 1",
+    .partHeightLabel = "Label7(10)",
+    .partHeightText = "ارتفاع سيستم سازه اي1 H1(m )",
+    .totalHeightLabel = "Label7(11)",
+    .systemPrompt = "لطفا سيستم سازه اي 1  را انتخاب نماييد  ",
+    .calculateCaption = "T1 محاسبه  زمان تناوب",
+    .heightSymbol = "H1",
+    .periodSymbol = "T1",
+    .ruSymbol = "Ru1",
+    .notedValues = "H1,T1,Ru1",
+    .periodPrefix = "T1 = ",
+    .ruPrefix = "Ru1 =",
+    .heightPrefix = "H1=",
+    .cdPrefix = "Cd1=",
+    .echoTypedHeight = false,
+};
+
+const SystemPart kUpperPart = {
+    .windowName = "Form_TarvanH2",
+    .title = " محاسبه زمان تناوب سيستم 2",
+    .partHeightLabel = "Label7(7)",
+    .partHeightText = "ارتفاع سيستم سازه اي2 H2(m )",
+    .totalHeightLabel = "Label7(9)",
+    .systemPrompt = "لطفا سيستم سازه اي 2  را انتخاب نماييد  ",
+    .calculateCaption = "T2 محاسبه  زمان تناوب",
+    .heightSymbol = "H 2",
+    .periodSymbol = "T2",
+    .ruSymbol = "Ru2",
+    .notedValues = "H2,T2,Ru2",
+    .periodPrefix = "T2 = ",
+    .ruPrefix = "Ru2 =",
+    .heightPrefix = "H2=",
+    .cdPrefix = "Cd2=",
+    .echoTypedHeight = true,
+};
+
+namespace {
+
+// Values of a part before its lists are read: they stand when a list has no selection.
+constexpr float kFallbackPeriod = 0.7f; // [s]
+constexpr float kFallbackRu = 6.0f;
+
+} // namespace
+
+seismic::Outcome CalculateSystemPeriod(const SystemPart &part, const SystemPeriodInputs &inputs)
+{
+    const auto total = seismic::ReadNumber(inputs.totalHeight, "Text1", kTotalHeightText);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&total))
+        return *refusal;
+    const float H = std::get<float>(total);
+
+    std::string partHeight = inputs.partHeight;
+    if (!part.echoTypedHeight) {
+        const auto parsed = seismic::ReadNumber(inputs.partHeight, "Text2", part.partHeightText);
+        if (const auto *refusal = std::get_if<seismic::Refusal>(&parsed))
+            return *refusal;
+        partHeight = seismic::FormatShortest(std::get<float>(parsed));
+    }
+
+    const float f = inputs.infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
+    const float increase = inputs.increase == 1 ? seismic::kIncrease : seismic::kNoIncrease;
+
+    float T = 0.0f;
+    if (inputs.periodSystem) {
+        if (H < 0.0f)
+            return seismic::Refusal { "Text1",
+                "ارتفاع کل ساختمان منفي است و زمان تناوب تجربي از آن به دست "
+                "نمي آيد؛ لطفا در خانه «ارتفاع کل ساختمان H(m )» ارتفاع را مثبت "
+                "وارد کنيد." };
+        T = seismic::EmpiricalPeriod(
+            H, static_cast<seismic::PeriodSystem>(*inputs.periodSystem), f, increase);
+    } else {
+        T = static_cast<float>(static_cast<double>(kFallbackPeriod) * increase);
+    }
+    if (!std::isfinite(T))
+        return seismic::Refusal { "Text1",
+            "با اين ارتفاع زمان تناوب قابل محاسبه نيست؛ لطفا مقدار خانه "
+            "«ارتفاع کل ساختمان H(m )» را اصلاح کنيد." };
+
+    float Ru = kFallbackRu;
+    float Cd = 0.0f;
+    float Hmax = 0.0f; // [m]
+    std::string systemName;
+    if (inputs.lateralSystem) {
+        const seismic::LateralSystem &row = seismic::LateralSystemTable[*inputs.lateralSystem];
+        Ru = row.Ru;
+        Cd = row.Cd;
+        Hmax = row.Hmax;
+        systemName = row.text;
+    }
+
+    using seismic::FormatShortest;
+    return seismic::ResultTexts {
+        { "Text3", std::string(part.periodPrefix) + seismic::FormatRounded(T, 3) + " ثانيه " },
+        { "Label1(5)", systemName },
+        { "Label1(14)", std::string(part.ruPrefix) + FormatShortest(Ru) },
+        { "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" },
+        { "Label1(2)", std::string(part.heightPrefix) + partHeight + " m" },
+        { "Label1(1)", std::string(part.cdPrefix) + FormatShortest(Cd) },
+        { "Label1(20)", FormatShortest(Hmax) + "m" },
+    };
+}
+
+} // namespace calculators

@@ -1,0 +1,55 @@
+// The seismic coefficients of a building with one lateral-force-resisting system in its lower
+// part (height H1 from the base) and another in its upper part (height H2 up to the roof). The two
+// parts are combined into one period, the height-weighted mean of their periods, and one
+// behaviour factor, the smaller of the two; the design spectrum, C and K follow from these.
+//
+// This calculation holds some values at another precision than the single-system calculators: N
+// in single precision, the product B A I stored in single precision before the division by Ru,
+// and K in double precision. Unselected lists give A = I = 0 and zero soil parameters, and the
+// hazard-class constants of very high and high hazard.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "outcome.h"
+
+namespace calculators {
+
+// The six typed boxes in the order they are read, with the texts beside them.
+struct TwoSystemBox
+{
+    const char *control;
+    std::string_view caption;
+};
+
+inline constexpr std::array<TwoSystemBox, 6> kTwoSystemBoxes = { {
+    { "Text1", "زمان تناوب  T1 (ثانيه )" },
+    { "Text2", " ارتفاع سيستم اول H1 (متر ) " },
+    { "Text13", "  ضريب رفتار Ru1   " },
+    { "Text14", "زمان تناوب T2  ( ثانيه )" },
+    { "Text15", " ارتفاع سيستم دوم H2 ( متر  )  " },
+    { "Text16", "  ضريب رفتار Ru2   " },
+} };
+
+struct TwoSystemInputs
+{
+    std::string T1; // Text1 [s]
+    std::string H1; // Text2 [m]
+    std::string Ru1; // Text13
+    std::string T2; // Text14 [s]
+    std::string H2; // Text15 [m]
+    std::string Ru2; // Text16
+    std::optional<int> zone {}; // List2
+    std::optional<int> soil {}; // List3
+    std::optional<int> importance {}; // List4
+    std::optional<int> hazardClass {}; // List8
+};
+
+// Result texts of Text10, Text3, Text8, Text9, Text6, Text5, Label1(11), Label1(12) and
+// Label1(13), in that order.
+seismic::Outcome CalculateTwoSystem(const TwoSystemInputs &inputs);
+
+} // namespace calculators

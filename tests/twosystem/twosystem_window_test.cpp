@@ -1,0 +1,248 @@
+#include "fixture.h"
+
+#include <memory>
+
+#include <QDialog>
+#include <QRegularExpression>
+
+#include "Form_Tarvan2SYSTEM.h"
+#include "Form_TarvanH.h"
+
+using calculators::Form_Tarvan2SYSTEM;
+
+namespace {
+
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QStringList Entries(const QWidget *window, const char *list)
+{
+    QStringList entries;
+    if (auto *widget = Find<QListWidget>(window, list))
+        for (int i = 0; i < widget->count(); ++i)
+            entries << widget->item(i)->text();
+    return entries;
+}
+
+// Every text but those of the boxes the user has just changed.
+QStringList TextsBut(const QWidget *window, const QStringList &boxes)
+{
+    QStringList texts = AllTexts(window);
+    for (const QString &box : boxes)
+        texts.removeIf([&box](const QString &text) { return text.startsWith(box + u'='); });
+    return texts;
+}
+
+} // namespace
+
+TEST(Form_Tarvan2SYSTEM, OpensWithItsTextsAndListsAndComputesAtOnce)
+{
+    Form_Tarvan2SYSTEM window;
+    EXPECT_EQ(window.objectName(), "Form_Tarvan2SYSTEM");
+    for (const char *box : { "Text1", "Text2", "Text13", "Text14", "Text15", "Text16" })
+        EXPECT_EQ(Text(&window, box), "1") << box;
+    const std::pair<const char *, QStringList> lists[] = {
+        { "List2",
+            { U("        A=0.35  پهنه با خطر نسبي خيلي زياد"),
+                U("        A=0.30  پهنه با خطر نسبي زياد"),
+                U("        A=0.25   پهنه با خطر نسبي متوسط"),
+                U("        A=0.20   پهنه با خطر نسبي کم") } },
+        { "List3",
+            { U("         I  نوع "), U("        II  نوع"), U("        III نوع"),
+                U(" خطر نسبي متوسط وکم- IV نوع "), U("خطر نسبي زياد وخيلي زياد - IV نوع   ") } },
+        { "List4",
+            { U("گروه 1- ضريب اهميت 1/4"), U("گروه 2 - ضريب اهميت 1/2"), U("گروه 3 - ضريب اهميت 1"),
+                U("گروه 4 - ضريب اهميت 0/8") } },
+        { "List8", { U("خطرنسبي خيلي زياد و زياد"), U("     خطر نسبي متوسط وکم    ") } },
+    };
+    for (const auto &[list, entries] : lists) {
+        EXPECT_EQ(Entries(&window, list), entries) << list;
+        EXPECT_TRUE(Find<QListWidget>(&window, list)->selectedItems().isEmpty()) << list;
+    }
+    const std::pair<const char *, const char *> fixed[] = {
+        { "Label1(5)",
+            "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
+            "زلزله 2800 ويرايش 4 " },
+        { "Label1(4)", "تراز بام" },
+        { "Label1(3)", "تراز پايه" },
+    };
+    for (const auto &[label, text] : fixed)
+        EXPECT_EQ(Text(&window, label), U(text)) << label;
+    const std::pair<const char *, const char *> buttons[] = {
+        { "Command2", " محاسبه زمان تناوب سيستم 1" },
+        { "Command4", " محاسبه زمان تناوب سيستم 2" },
+        { "Command1", "  K ,C محاسبه ضرايب" },
+    };
+    for (const auto &[name, caption] : buttons) {
+        auto *button = Find<QPushButton>(&window, name);
+        EXPECT_EQ(button->text(), U(caption)) << name;
+        EXPECT_EQ(button->toolTip(), U("    لطفا کليک کنيد     ")) << name;
+    }
+    for (const char *box : { "Text10", "Text3", "Text8", "Text9", "Text6", "Text5" }) {
+        EXPECT_TRUE(Text(&window, box).isEmpty()) << box;
+        EXPECT_TRUE(Find<QLineEdit>(&window, box)->isReadOnly()) << box;
+    }
+
+    Click(&window, "Command1");
+    const std::pair<const char *, const char *> results[] = {
+        { "Text10", "    ضريب زلزله حداقل C= 0" },
+        { "Text3", "  زمان تناوب سيستم ترکيبي در ارتفاع  T = 1 ثانيه " },
+        { "Text8", "ضريب زلزله C =  0" },
+        { "Text9", "ETABS براي استفاده در " },
+        { "Text6", " ضريب بازتاب ساختمان براساس سيستم ترکيبي در ارتفاع B = 0" },
+        { "Text5", "  ETABS براي استفاده در  K = 1.25" },
+        { "Label1(11)", "H1=1" },
+        { "Label1(12)", "H2=1" },
+        { "Label1(13)", "H total=2" },
+    };
+    for (const auto &[control, text] : results)
+        EXPECT_EQ(Text(&window, control), U(text)) << control;
+}
+
+TEST(Form_Tarvan2SYSTEM, RefusalChangesNothingAndGoesToTheBoxAtFault)
+{
+    Form_Tarvan2SYSTEM window;
+    window.show();
+    Type(&window, "Text2", "10");
+    Type(&window, "Text1", "0.5");
+    Type(&window, "Text15", "30");
+    Type(&window, "Text13", "7.5");
+    Type(&window, "Text16", "5");
+    Select(&window, "List2", 0);
+    Select(&window, "List4", 0);
+    Click(&window, "Command1");
+    EXPECT_EQ(Text(&window, "Text8"), U("ضريب زلزله C =  0.0588"));
+    EXPECT_EQ(Text(&window, "Label1(13)"), "H total=40");
+    const QStringList typed = { "Text1", "Text14", "Text15" };
+    const QStringList before = TextsBut(&window, typed);
+
+    Type(&window, "Text15", "3O");
+    Click(&window, "Command1");
+    EXPECT_EQ(TextsBut(&window, typed), before);
+    EXPECT_TRUE(Text(&window, "Status").contains(U("ارتفاع سيستم دوم H2")));
+    EXPECT_EQ(window.focusWidget(), Find<QLineEdit>(&window, "Text15"));
+
+    // A zero period needs a soil type: the list is where to go.
+    Type(&window, "Text15", "30");
+    Type(&window, "Text1", "0");
+    Type(&window, "Text14", "0");
+    Click(&window, "Command1");
+    EXPECT_EQ(TextsBut(&window, typed), before);
+    EXPECT_FALSE(Text(&window, "Status").isEmpty());
+    EXPECT_EQ(window.focusWidget(), Find<QListWidget>(&window, "List3"));
+}
+
+namespace {
+
+struct PeriodWindow
+{
+    QDialog *(*make)(QWidget *);
+    const char *name;
+};
+
+const PeriodWindow kPeriodWindows[] = {
+    { &calculators::MakeForm_TarvanH1, "Form_TarvanH1" },
+    { &calculators::MakeForm_TarvanH2, "Form_TarvanH2" },
+};
+
+} // namespace
+
+TEST(Form_TarvanH, EachPartCarriesItsOwnTexts)
+{
+    // control, Form_TarvanH1, Form_TarvanH2
+    const std::tuple<const char *, const char *, const char *> differences[] = {
+        { "Label7(10)", "ارتفاع سيستم سازه اي1 H1(m )", nullptr },
+        { "Label7(7)", nullptr, "ارتفاع سيستم سازه اي2 H2(m )" },
+        { "Label7(11)", "ارتفاع کل ساختمان H(m )", nullptr },
+        { "Label7(9)", nullptr, "ارتفاع کل ساختمان H(m )" },
+        { "Label2(1)", "لطفا سيستم سازه اي 1  را انتخاب نماييد  ",
+            "لطفا سيستم سازه اي 2  را انتخاب نماييد  " },
+        { "Label17(1)", "H1", "H 2" },
+        { "Label17(3)", "T1", "T2" },
+        { "Label17(6)", "T1", "T2" },
+        { "Label17(9)", "Ru1", "Ru2" },
+        { "Label17(10)", "H1,T1,Ru1", "H2,T2,Ru2" },
+        { "Label17(2)", "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع",
+            "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع" },
+        { "Label17(11)", "جهت استفاده در مراحل بعد يادداشت بفرماييد ",
+            "جهت استفاده در مراحل بعد يادداشت بفرماييد " },
+    };
+    for (int part = 0; part < 2; ++part) {
+        std::unique_ptr<QDialog> window(kPeriodWindows[part].make(nullptr));
+        EXPECT_EQ(window->objectName(), kPeriodWindows[part].name);
+        for (const auto &[control, lower, upper] : differences) {
+            const char *text = part == 0 ? lower : upper;
+            auto *label = window->findChild<QLabel *>(QString::fromLatin1(control));
+            if (!text) {
+                EXPECT_EQ(label, nullptr) << window->objectName().toStdString() << control;
+                continue;
+            }
+            ASSERT_NE(label, nullptr) << window->objectName().toStdString() << control;
+            EXPECT_EQ(label->text(), U(text)) << control;
+        }
+        auto *command1 = Find<QPushButton>(window.get(), "Command1");
+        EXPECT_EQ(
+            command1->text(), U(part == 0 ? "T1 محاسبه  زمان تناوب" : "T2 محاسبه  زمان تناوب"));
+        EXPECT_EQ(command1->toolTip(), U("    لطفا کليک کنيد      "));
+        EXPECT_EQ(Entries(window.get(), "List5").size(), 5);
+        EXPECT_EQ(Entries(window.get(), "List6").size(), 30);
+        EXPECT_EQ(Entries(window.get(), "List1"),
+            QStringList({ U("        بلي   "), U("         خير") }));
+        EXPECT_FALSE(Find<QListWidget>(window.get(), "List7")->toolTip().isEmpty());
+    }
+}
+
+TEST(Form_TarvanH, PressRightAfterOpeningAndThePartHeightOfEach)
+{
+    // Text3, Label1(14), Label1(2) after the first press, then Label1(2) with 12.50 typed.
+    const std::tuple<const char *, const char *, const char *, const char *> expected[] = {
+        { "T1 = 0.7 ثانيه ", "Ru1 =6", "H1=1 m", "H1=12.5 m" },
+        { "T2 = 0.7 ثانيه ", "Ru2 =6", "H2=1 m", "H2=12.50 m" },
+    };
+    for (int part = 0; part < 2; ++part) {
+        std::unique_ptr<QDialog> window(kPeriodWindows[part].make(nullptr));
+        const auto &[period, ru, height, typed] = expected[part];
+        EXPECT_EQ(Text(window.get(), "Text1"), "1");
+        EXPECT_EQ(Text(window.get(), "Text2"), "1");
+        EXPECT_TRUE(Text(window.get(), "Text3").isEmpty());
+        EXPECT_TRUE(Text(window.get(), "Label1(5)").isEmpty());
+        EXPECT_EQ(Text(window.get(), "Label1(20)"), " ");
+
+        Click(window.get(), "Command1");
+        EXPECT_EQ(Text(window.get(), "Text3"), U(period));
+        EXPECT_TRUE(Text(window.get(), "Label1(5)").isEmpty());
+        EXPECT_EQ(Text(window.get(), "Label1(14)"), U(ru));
+        EXPECT_EQ(Text(window.get(), "Label1(17)"), U(" حداکثر ارتفاع مجاز ساختمان"));
+        EXPECT_EQ(Text(window.get(), "Label1(2)"), U(height));
+        EXPECT_EQ(Text(window.get(), "Label1(1)"), part == 0 ? "Cd1=0" : "Cd2=0");
+        EXPECT_EQ(Text(window.get(), "Label1(20)"), "0m");
+
+        Type(window.get(), "Text2", "12.50");
+        Select(window.get(), "List7", 1);
+        Select(window.get(), "List6", 18);
+        Click(window.get(), "Command1");
+        EXPECT_EQ(Text(window.get(), "Label1(2)"), U(typed));
+        EXPECT_TRUE(Text(window.get(), "Text3").contains(u"0.875"));
+        EXPECT_EQ(Text(window.get(), "Label1(5)"), Entries(window.get(), "List6").at(18));
+        EXPECT_EQ(Text(window.get(), "Label1(20)"), "200m");
+    }
+}
+
+TEST(Form_TarvanH, RefusalChangesNothing)
+{
+    for (const PeriodWindow &kind : kPeriodWindows) {
+        std::unique_ptr<QDialog> window(kind.make(nullptr));
+        window->show();
+        Select(window.get(), "List5", 0);
+        Click(window.get(), "Command1");
+        const QStringList before = TextsBut(window.get(), { "Text1" });
+
+        Type(window.get(), "Text1", "-20");
+        Click(window.get(), "Command1");
+        EXPECT_EQ(TextsBut(window.get(), { "Text1" }), before) << kind.name;
+        EXPECT_TRUE(Text(window.get(), "Status").contains(U("ارتفاع کل ساختمان"))) << kind.name;
+        EXPECT_EQ(window->focusWidget(), Find<QLineEdit>(window.get(), "Text1")) << kind.name;
+    }
+}
