@@ -11,6 +11,7 @@
 #include "Form_TarvanH.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
+#include "printing.h"
 
 namespace app {
 namespace {
@@ -30,11 +31,29 @@ const NavigationRule kNavigation[] = {
     { "Form_Tarvan2SYSTEM", "Command4", &calculators::MakeForm_TarvanH2 },
 };
 
+const ActionRule kActions[] = {
+    { "Form_Tarvan", "Command3", &PrintEmpiricalReport },
+    { "Form_Tarvantahlili", "Command3", &PrintAnalyticalReport },
+};
+
+QPushButton *ButtonOf(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+    if (!button)
+        qFatal("%s has no button %s", qPrintable(window->objectName()), name);
+    return button;
+}
+
 } // namespace
 
 std::span<const NavigationRule> NavigationMap()
 {
     return kNavigation;
+}
+
+std::span<const ActionRule> ActionMap()
+{
+    return kActions;
 }
 
 void WireNavigation(QWidget *window)
@@ -43,12 +62,16 @@ void WireNavigation(QWidget *window)
     for (const NavigationRule &rule : kNavigation) {
         if (opener != QLatin1String(rule.opener))
             continue;
-        auto *button = window->findChild<QPushButton *>(QLatin1String(rule.button));
-        if (!button)
-            qFatal("%s has no button %s", rule.opener, rule.button);
         const WindowFactory factory = rule.open;
-        QObject::connect(button, &QPushButton::clicked, window,
+        QObject::connect(ButtonOf(window, rule.button), &QPushButton::clicked, window,
             [window, factory] { OpenWindow(window, factory); });
+    }
+    for (const ActionRule &rule : kActions) {
+        if (opener != QLatin1String(rule.window))
+            continue;
+        const auto act = rule.act;
+        QObject::connect(ButtonOf(window, rule.button), &QPushButton::clicked, window,
+            [window, act] { act(window); });
     }
 }
 

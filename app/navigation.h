@@ -21,7 +21,17 @@ struct NavigationRule
 
 std::span<const NavigationRule> NavigationMap();
 
-// Connects every button of `window` that the map names.
+// A button that acts on its own window without opening another (printing).
+struct ActionRule
+{
+    const char *window;
+    const char *button;
+    void (*act)(QWidget *window);
+};
+
+std::span<const ActionRule> ActionMap();
+
+// Connects every button of `window` that the two maps name.
 void WireNavigation(QWidget *window);
 
 // Creates the window, wires its buttons, shows it modally over `opener` and destroys it on close.
