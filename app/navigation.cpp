@@ -11,6 +11,7 @@
 #include "Form_TarvanH.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
+#include "Form_Z.h"
 #include "printing.h"
 
 namespace app {
@@ -29,6 +30,8 @@ const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command3", &Make<calculators::Form_Tarvan2SYSTEM> },
     { "Form_Tarvan2SYSTEM", "Command2", &calculators::MakeForm_TarvanH1 },
     { "Form_Tarvan2SYSTEM", "Command4", &calculators::MakeForm_TarvanH2 },
+    { "Form_Tarvanzb", "Command2", &Make<form_Z1> },
+    { "Form_Tarvanzb", "Command3", &Make<form_Z2> },
 };
 
 const ActionRule kActions[] = {

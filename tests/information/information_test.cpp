@@ -1,0 +1,231 @@
+#include "fixture.h"
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include <QImage>
+#include <QPainter>
+
+#include "Form_C1.h"
+#include "Form_PAHNEBANDI.h"
+#include "Form_Z.h"
+#include "seismic.h"
+#include "spectrum_chart.h"
+#include "zoning_map_data.h"
+
+namespace {
+
+using seismic::SoilType;
+
+struct ChartCase
+{
+    const char *window;
+    const char *caption;
+    QSize size;
+    double top; // end of the B1 axis
+    SoilType soils[4];
+    double plateaus[4];
+    const char *figure; // the figure of the code that the caption line names
+};
+
+const ChartCase kCharts[] = {
+    { "form_Z1", "زمين هايي باخطر نسبي زياد و خيلي زياد", QSize(768, 488), 3.0,
+        { SoilType::I, SoilType::II, SoilType::III, SoilType::IVHighVeryHigh },
+        { 2.5, 2.5, 2.75, 2.75 }, "2-1-ب" },
+    { "form_Z2", " زمينهايي با خطرنسبي کم ومتوسط ", QSize(739, 500), 3.5,
+        { SoilType::I, SoilType::II, SoilType::III, SoilType::IVModerateLow },
+        { 2.5, 2.5, 2.75, 3.25 }, "2-1-الف" },
+};
+
+std::unique_ptr<app::Form_Z> Open(const ChartCase &c)
+{
+    if (QLatin1String(c.window) == QLatin1String("form_Z1"))
+        return std::make_unique<app::form_Z1>();
+    return std::make_unique<app::form_Z2>();
+}
+
+// The colour nearest to `wanted` within a few pixels of `at`, as a distance in RGB.
+int ColourDistanceNear(const QImage &image, QPointF at, const QColor &wanted)
+{
+    int best = 1000;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor c = image.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            best = std::min(best,
+                std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green())
+                    + std::abs(c.blue() - wanted.blue()));
+        }
+    return best;
+}
+
+} // namespace
+
+TEST(Charts, CaptionsSizesAndAxes)
+{
+    for (const ChartCase &c : kCharts) {
+        SCOPED_TRACE(c.window);
+        auto window = Open(c);
+        EXPECT_EQ(window->objectName(), QLatin1String(c.window));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(window->sizeHint(), c.size);
+        const app::SpectrumChart *chart = window->chart();
+        EXPECT_EQ(chart->horizontalAxis().min, 0);
+        EXPECT_EQ(chart->horizontalAxis().max, 4.5);
+        EXPECT_EQ(chart->verticalAxis().min, 0);
+        EXPECT_EQ(chart->verticalAxis().max, c.top);
+        EXPECT_TRUE(chart->caption().contains(QString::fromUtf8(c.figure)));
+    }
+}
+
+// Every drawn point is the model's B1; the corners T0 and Ts and both ends are among them, and
+// the plateau is S + 1.
+TEST(Charts, CurvesAreTheModelsShapeFactor)
+{
+    const char *numerals[] = { "I", "II", "III", "IV" };
+    for (const ChartCase &c : kCharts) {
+        auto window = Open(c);
+        const QList<app::ChartCurve> &curves = window->chart()->curves();
+        ASSERT_EQ(curves.size(), 4) << c.window;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(c.window) + " curve " + numerals[i]);
+            const seismic::SoilParameters soil = seismic::SoilParametersFor(c.soils[i]);
+            const app::ChartCurve &curve = curves[i];
+            EXPECT_TRUE(curve.tag == QLatin1String(numerals[i])
+                && curve.label.endsWith(QLatin1Char(' ') + QLatin1String(numerals[i])))
+                << curve.label.toStdString();
+            EXPECT_TRUE(curve.label.contains(QString::fromUtf8("زمين نوع")));
+            double highest = 0;
+            int corners = 0;
+            for (const QPointF &point : curve.points) {
+                EXPECT_EQ(point.y(), seismic::ShapeFactorB1(static_cast<float>(point.x()), soil))
+                    << "T = " << point.x();
+                highest = std::max(highest, point.y());
+                corners += point.x() == soil.T0 || point.x() == soil.Ts;
+            }
+            EXPECT_EQ(corners, 2);
+            EXPECT_EQ(highest, c.plateaus[i]);
+            ASSERT_FALSE(curve.points.isEmpty());
+            EXPECT_EQ(curve.points.front(), QPointF(0, soil.S0));
+            EXPECT_EQ(curve.points.back().x(), 4.5);
+            EXPECT_NEAR(curve.points.back().y(), (soil.S + 1) * soil.Ts / 4.5, 1e-12);
+            EXPECT_LE(highest, c.top);
+        }
+    }
+}
+
+// The curves are painted where the axes say, at the nominal size and at twice the pixel density.
+TEST(Charts, PaintedCurvesPassThroughTheirValues)
+{
+    for (const ChartCase &c : kCharts) {
+        auto window = Open(c);
+        auto *chart = window->findChild<app::SpectrumChart *>();
+        ASSERT_NE(chart, nullptr);
+        chart->resize(c.size);
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            QImage image(chart->size() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            chart->render(&image);
+            for (int i = 0; i < 4; ++i) {
+                const seismic::SoilParameters soil = seismic::SoilParametersFor(c.soils[i]);
+                // On the descending branch, where the four curves lie apart.
+                const double T = 3.5;
+                const QPointF at
+                    = chart->ToPixel(QPointF(T, seismic::ShapeFactorB1(float(T), soil))) * ratio;
+                EXPECT_LT(ColourDistanceNear(image, at, chart->curves()[i].colour), 60)
+                    << c.window << " curve " << i << " ratio " << ratio;
+            }
+        }
+    }
+}
+
+TEST(Note, CarriesTheNoteAndTheWayToTheAnalyticalCalculator)
+{
+    app::Form_C1 window;
+    EXPECT_EQ(window.objectName(), QLatin1String("Form_C1"));
+    EXPECT_FALSE(window.windowTitle().isEmpty());
+    auto *note = Find<QLabel>(&window, "Label7");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(),
+        QString::fromUtf8(
+            "تذکر مهم :    در ابتدا طراحي ميتوانيد زمان تناوب تجربي را 25 درصد افزايش "
+            "دهيد و بعد از تحليل و بدست آوردن زمان تناوب تحليلي در صورتي که زمان تناوب "
+            "تحليلي از زمان تناوب تجربي 25 درصد افزايش داده شده بيشتر بود ، افزايش "
+            "انجام شده قابل قبول خواهد بود ، در غير اينصورت براي محاسبات ضرايب زلزله "
+            "ميتوانيد افزايش 25 درصد را در نظر نگيريد و يا اينکه از زمان تناوب تحليلي "
+            "مذکور توسط بخش محاسبات ضريب زلزله با داشتن زمان تناوب تحليلي استفاده "
+            "بفرماييد و ضرايب محاسبه شده مذکور را براي طراحي المانهاي سازه استفاده "
+            "بفرماييد "));
+    EXPECT_TRUE(note->wordWrap());
+    EXPECT_EQ(note->layoutDirection(), Qt::RightToLeft);
+    auto *button = Find<QPushButton>(&window, "Command7");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8(" براساس زمان تناوب تحليلي   C,K  محاسبه"));
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    EXPECT_EQ(Text(&window, "Label8"), QString());
+}
+
+TEST(ZoningMap, WindowShowsTheLegendAndSaysWhereTheZonesAre)
+{
+    app::Form_PAHNEBANDI window;
+    EXPECT_EQ(window.objectName(), QLatin1String("Form_PAHNEBANDI"));
+    EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("Image1")), nullptr);
+    EXPECT_FALSE(Text(&window, "Label5(0)").isEmpty());
+    EXPECT_TRUE(Text(&window, "Label1").contains(QLatin1String("Natural Earth")));
+
+    const QList<app::ZoneLegendEntry> legend = app::ZoneLegend();
+    ASSERT_EQ(legend.size(), 4);
+    const char *accelerations[] = { "0.35 g", "0.30 g", "0.25 g", "0.20 g" };
+    const char *names[] = { "پهنه با خطر نسبي خيلي زياد", "پهنه با خطر نسبي زياد",
+        "پهنه با خطر نسبي متوسط", "پهنه با خطر نسبي کم" };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(legend[i].acceleration, QLatin1String(accelerations[i]));
+        EXPECT_EQ(legend[i].name, QString::fromUtf8(names[i]));
+    }
+    // Red, orange, yellow, pale yellow: the red falls and the blue stays low but rises last.
+    EXPECT_GT(legend[0].colour.red(), 180);
+    EXPECT_LT(legend[0].colour.green(), 80);
+    EXPECT_GT(legend[1].colour.green(), legend[0].colour.green());
+    EXPECT_GT(legend[2].colour.green(), legend[1].colour.green());
+    EXPECT_GT(legend[3].colour.blue(), legend[2].colour.blue());
+
+    window.resize(window.sizeHint());
+    const QImage shot = window.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+// The compiled outline: well formed, small, and Iran inside its bounding box.
+TEST(ZoningMap, OutlineDataIsWellFormed)
+{
+    namespace map = app::zoningmap;
+    const auto points = map::Points();
+    const auto rings = map::Rings();
+    EXPECT_LT(points.size(), 6000u);
+    for (const map::Ring &ring : rings) {
+        EXPECT_GE(ring.count, 3);
+        EXPECT_GE(ring.first, 0);
+        EXPECT_LE(static_cast<size_t>(ring.first + ring.count), points.size());
+    }
+    int iranPoints = 0;
+    std::set<std::string> names;
+    for (const map::Country &country : map::Countries()) {
+        names.insert(country.name);
+        EXPECT_LE(static_cast<size_t>(country.firstRing + country.ringCount), rings.size());
+        if (country.isoNumeric != 364)
+            continue;
+        for (int r = country.firstRing; r < country.firstRing + country.ringCount; ++r)
+            for (int i = rings[r].first; i < rings[r].first + rings[r].count; ++i) {
+                ++iranPoints;
+                EXPECT_GE(points[i].lon, 44.0f);
+                EXPECT_LE(points[i].lon, 64.0f);
+                EXPECT_GE(points[i].lat, 25.0f);
+                EXPECT_LE(points[i].lat, 40.0f);
+            }
+    }
+    EXPECT_GT(iranPoints, 300);
+    for (const char *neighbour : { "Iran", "Iraq", "Turkey", "Armenia", "Azerbaijan",
+             "Turkmenistan", "Afghanistan", "Pakistan", "Kuwait", "Saudi Arabia", "Qatar",
+             "Bahrain", "United Arab Emirates", "Oman" })
+        EXPECT_TRUE(names.count(neighbour)) << neighbour;
+}
