@@ -6,6 +6,7 @@
 
 #include "Form_MAINS.h"
 #include "Form_Tarvan2SYSTEM.h"
+#include "Form_Tarvanzb.h"
 #include "navigation.h"
 
 namespace {
@@ -49,6 +50,15 @@ TEST(Navigation, TwoSystemWindowOpensThePeriodWindowOfEachPart)
     window.show();
     EXPECT_EQ(OpenedBy(&window, "Command2"), QLatin1String("Form_TarvanH1"));
     EXPECT_EQ(OpenedBy(&window, "Command4"), QLatin1String("Form_TarvanH2"));
+}
+
+TEST(Navigation, ReflectionWindowOpensTheTwoCharts)
+{
+    calculators::Form_Tarvanzb window;
+    app::WireNavigation(&window);
+    window.show();
+    EXPECT_EQ(OpenedBy(&window, "Command2"), QLatin1String("form_Z1"));
+    EXPECT_EQ(OpenedBy(&window, "Command3"), QLatin1String("form_Z2"));
 }
 
 TEST(Navigation, EveryOpenerAndButtonOfTheMapExists)
