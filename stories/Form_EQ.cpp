@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -105,6 +104,7 @@ QScrollArea *VerticalScroll(QWidget *parent, QWidget *content)
     auto *scroll = new QScrollArea(parent);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab runs through the boxes, not the frames
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setMinimumWidth(content->sizeHint().width()
@@ -166,12 +166,6 @@ Form_EQ::Form_EQ(QWidget *parent)
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    // A box focused by a refusal or by the arrow keys is scrolled into view, as Tab does.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && gridScroll_->widget()->isAncestorOf(now))
-            gridScroll_->ensureWidgetVisible(now, 0, kRowHeight);
-    });
-
     Form_Load();
     FitScreen();
 }
@@ -214,7 +208,7 @@ QWidget *Form_EQ::MakeDrawing()
     auto *layout = new QGridLayout(content);
     layout->setHorizontalSpacing(18); // room for the side of the frame
     layout->setVerticalSpacing(5); // room for the floor lines
-    layout->setContentsMargins(28, 12, 6, 4);
+    layout->setContentsMargins(28, 12, 28, 4);
 
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("   F35 =   99999.99   ton "));
     // Story 35 at the top; the box, and its label on its left (right to left).
@@ -276,7 +270,8 @@ QLayout *Form_EQ::MakeMiddle()
         Qs("   ساختمان از نظر واژگوني مشکل ندارد ") + QStringLiteral("    "));
     for (const char *name : { "Text11", "Text8", "Text9", "Text12", "Text10", "Text6" }) {
         QLineEdit *box = formkit::MakeResultBox(this, QLatin1String(name));
-        box->setLayoutDirection(Qt::LeftToRight);
+        // A box takes the direction of its text; the column stays flush right either way.
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         box->setMinimumWidth(std::max(width, 300));
         middle->addWidget(box);
     }
@@ -328,8 +323,11 @@ bool Form_EQ::eventFilter(QObject *watched, QEvent *event)
         if (found == column->end())
             continue;
         const auto row = (found - column->begin()) + step;
-        if (row >= 0 && row < kStories)
-            (*column)[static_cast<std::size_t>(row)]->setFocus(Qt::TabFocusReason);
+        if (row >= 0 && row < kStories) {
+            QLineEdit *next = (*column)[static_cast<std::size_t>(row)];
+            next->setFocus(Qt::TabFocusReason);
+            gridScroll_->ensureWidgetVisible(next, 0, kRowHeight);
+        }
         return true;
     }
     return FormWindow::eventFilter(watched, event);
@@ -364,7 +362,14 @@ StoryTexts Form_EQ::ReadInputs() const
 
 void Form_EQ::Command1_Click()
 {
-    Apply(CalculateStoryForces(ReadInputs()));
+    const seismic::Outcome outcome = CalculateStoryForces(ReadInputs());
+    Apply(outcome);
+    // A refused row of the grid is scrolled into view, as Tab would do.
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
+        auto *box = gridScroll_->widget()->findChild<QLineEdit *>(Qs(refusal->control));
+        if (box && !refusal->control.empty())
+            gridScroll_->ensureWidgetVisible(box, 0, kRowHeight);
+    }
 }
 
 } // namespace stories

@@ -50,6 +50,15 @@ std::string HeightBox(int row)
     return Indexed("Text2", row);
 }
 
+// "W12", "H3": the grid's row labels. Built by appending, which also keeps GCC 12's -Wrestrict
+// false alarm on `"W" + std::to_string(...)` out of optimised builds.
+std::string RowCaption(char column, int row)
+{
+    std::string caption(1, column);
+    caption += std::to_string(row + 1);
+    return caption;
+}
+
 Refusal TooLarge(std::string control, const std::string &what)
 {
     return Refusal { std::move(control),
@@ -199,9 +208,9 @@ seismic::Outcome CalculateStoryForces(const StoryTexts &texts)
     read(texts.L, "Text5", kCaptionL, L);
     read(texts.Wf, "Text13", kCaptionWf, Wf);
     for (int row = 0; row < kStories; ++row)
-        read(texts.weights[row], WeightBox(row), "W" + std::to_string(row + 1), weights[row]);
+        read(texts.weights[row], WeightBox(row), RowCaption('W', row), weights[row]);
     for (int row = 0; row < kStories; ++row)
-        read(texts.heights[row], HeightBox(row), "H" + std::to_string(row + 1), heights[row]);
+        read(texts.heights[row], HeightBox(row), RowCaption('H', row), heights[row]);
     if (refusal)
         return *refusal;
 

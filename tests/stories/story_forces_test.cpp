@@ -30,8 +30,8 @@ StoryTexts Building(int stories)
 {
     StoryTexts texts { "0.1", "0.1", "10", "100", {}, {} };
     for (int row = 0; row < kStories; ++row) {
-        texts.weights[row] = row < stories ? "100" : "0";
-        texts.heights[row] = row < stories ? "3" : "0";
+        texts.weights[row] = std::string(row < stories ? "100" : "0");
+        texts.heights[row] = std::string(row < stories ? "3" : "0");
     }
     return texts;
 }
@@ -332,15 +332,13 @@ TEST(StoryForces, RefusesTheFirstBadBoxByItsName)
     StoryTexts twoBad = row(4, "", nullptr);
     twoBad.heights[1] = "";
     StoryTexts noWeight = Building(10);
-    for (auto &weight : noWeight.weights)
-        weight = "0";
+    noWeight.weights.fill("0");
     StoryTexts deepStory = With(Building(10), &StoryTexts::T, "1.5");
     deepStory.heights[4] = "-20"; // story 5 at 12 - 20 = -8 m
     StoryTexts heavy = row(0, "3e38", nullptr);
     heavy.weights[6] = "3.3e38"; // the heavier of the two is marked
     StoryTexts flat = Building(10);
-    for (auto &height : flat.heights)
-        height = "0";
+    flat.heights.fill("0");
     StoryTexts tall = row(0, nullptr, "3e38");
     tall.heights[1] = "3e38";
     StoryTexts heavyFoundation = With(Building(10), &StoryTexts::Wf, "3.4e38");

@@ -1,0 +1,285 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "Form_EQ.h"
+
+using stories::Form_EQ;
+using stories::kStories;
+using stories::StoryBoxName;
+
+namespace {
+
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString Indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLineEdit *Box(const QWidget *window, const QString &name)
+{
+    return Find<QLineEdit>(window, name.toLatin1().constData());
+}
+
+QString BoxText(const QWidget *window, const QString &name)
+{
+    QLineEdit *box = Box(window, name);
+    return box ? box->text() : QString();
+}
+
+QString StoryBox(const QWidget *window, int story)
+{
+    return BoxText(window, QString::fromStdString(StoryBoxName(story)));
+}
+
+void FillStories(const QWidget *window, int stories)
+{
+    for (int row = 0; row < kStories; ++row) {
+        Box(window, Indexed("Text1", row))->setText(row < stories ? "100" : "0");
+        Box(window, Indexed("Text2", row))->setText(row < stories ? "3" : "0");
+    }
+}
+
+const char kSafe[] = "   ساختمان از نظر واژگوني مشکل ندارد ";
+const char kUnsafe[] = "   ساختمان از نظر واژگوني مشکل دارد ";
+
+} // namespace
+
+TEST(Form_EQ, OpensWithTheExampleAndEveryNamedControl)
+{
+    Form_EQ window;
+    EXPECT_EQ(window.objectName(), "Form_EQ");
+    EXPECT_EQ(window.windowTitle(), U(" توزيع نيروي زلزله در تراز طبقات تا 35 طبقه ساختمان"));
+    for (int row = 0; row < kStories; ++row) {
+        EXPECT_EQ(BoxText(&window, Indexed("Text1", row)), row < 10 ? "100" : "0") << row;
+        EXPECT_EQ(BoxText(&window, Indexed("Text2", row)), row < 10 ? "3" : "0") << row;
+        const QString story = QString::number(row + 1);
+        EXPECT_EQ(Text(&window, ("LabelW" + story).toLatin1().constData()), "W" + story);
+        EXPECT_EQ(Text(&window, ("LabelH" + story).toLatin1().constData()), "H" + story);
+        EXPECT_EQ(Text(&window, ("LabelST" + story).toLatin1().constData()), "ST" + story);
+    }
+    const std::pair<const char *, const char *> inputs[]
+        = { { "Text3", "0.1" }, { "Text4", "0.1" }, { "Text5", "10" }, { "Text13", "100" } };
+    for (const auto &[name, text] : inputs) {
+        EXPECT_EQ(Text(&window, name), text) << name;
+        EXPECT_FALSE(Find<QLineEdit>(&window, name)->isReadOnly()) << name;
+    }
+
+    QStringList results { "Text6", "Text8", "Text9", "Text10", "Text11", "Text12" };
+    for (int element = 0; element <= 35; ++element)
+        if (element != 19)
+            results << Indexed("Text7", element);
+    for (const QString &name : results) {
+        QLineEdit *box = Box(&window, name);
+        ASSERT_TRUE(box) << name.toStdString();
+        EXPECT_TRUE(box->text().isEmpty()) << name.toStdString();
+        EXPECT_TRUE(box->isReadOnly()) << name.toStdString();
+    }
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Text7(19)")), nullptr);
+
+    const std::pair<const char *, const char *> labels[] = {
+        { "Label1(78)", "توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان" },
+        { "Label1(1)", "   لطفا اطلاعات وزن و ارتفاع خالص طبقه را وارد کنيد" },
+        { "Label1(2)", "وزن طبقات (ton )" },
+        { "Label1(0)", "ارتفاع طبقه تا طبقه زيرين (m )" },
+        { "Label1(75)", "  اطلاعات از مرحله قبل را وارد کنيد" },
+        { "Label1(76)", "ضريب زلزله" },
+        { "Label1(77)", " ( زمان تناوب ( ثانيه     " },
+        { "Label1(79)", "L ( m )" },
+        { "Label1(4)", "وزن فنداسيون و خاک روي آن( ton )" },
+        { "Label1(3)", "تراز پايه" },
+        { "Label1(80)", "L" },
+    };
+    for (const auto &[name, text] : labels)
+        EXPECT_EQ(Find<QLabel>(&window, name)->text(), U(text)) << name;
+    auto *command1 = Find<QPushButton>(&window, "Command1");
+    EXPECT_EQ(command1->text(), U("توزيع نيروي زلزله در تراز طبقات"));
+    EXPECT_EQ(command1->toolTip(), U("اجراء  برنامه   "));
+}
+
+TEST(Form_EQ, Command1DistributesTheExampleAndChecksIt)
+{
+    Form_EQ window;
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran)); // changes no digit
+    Click(&window, "Command1");
+    QLocale::setDefault(QLocale::c());
+
+    const std::pair<int, const char *> shown[]
+        = { { 1, "   F1 =   1.82   ton " }, { 2, "   F2 =   3.64   ton " },
+              { 5, "   F5 =   9.09   ton " }, { 6, "F6 =   10.91   ton " },
+              { 8, "F8 =   14.55   ton " }, { 10, "   F10 =   18.18   ton " } };
+    for (const auto &[story, text] : shown)
+        EXPECT_EQ(StoryBox(&window, story), text) << story;
+    for (int story = 11; story <= kStories; ++story)
+        EXPECT_TRUE(StoryBox(&window, story).isEmpty()) << story;
+    EXPECT_EQ(Text(&window, "Text8"), U("2100  t.m  =  لنگر واژگوني  "));
+    EXPECT_EQ(Text(&window, "Text9"), U("7700    t.m =  لنگر مقاوم    "));
+    EXPECT_EQ(Text(&window, "Text12"), U("3.67  =( لنگر واژگوني  / لنگر مقاوم ) "));
+    EXPECT_EQ(Text(&window, "Text10"), U(kSafe));
+    EXPECT_EQ(Text(&window, "Text11"), U("1100   ton   =  وزن ساختمان   "));
+    EXPECT_EQ(Text(&window, "Text6"), U("100   ton   =  برش پايه   "));
+    EXPECT_TRUE(Find<QLabel>(&window, "Status")->text().isEmpty());
+
+    // Unsafe on 4 m: the ratio box of the earlier press is emptied.
+    Type(&window, "Text5", "4");
+    Click(&window, "Command1");
+    EXPECT_EQ(Text(&window, "Text10"), U(kUnsafe));
+    EXPECT_TRUE(Text(&window, "Text12").isEmpty());
+    EXPECT_EQ(Text(&window, "Text9"), U("3080    t.m =  لنگر مقاوم    "));
+
+    // No seismic force: no moment to check, and never a number that is not one.
+    Type(&window, "Text5", "10");
+    Click(&window, "Command1");
+    Type(&window, "Text3", "0");
+    Click(&window, "Command1");
+    EXPECT_FALSE(Text(&window, "Text10").isEmpty());
+    EXPECT_NE(Text(&window, "Text10"), U(kSafe));
+    EXPECT_TRUE(Text(&window, "Text12").isEmpty());
+    EXPECT_EQ(Text(&window, "Text8"), U("0  t.m  =  لنگر واژگوني  "));
+    for (const QString &text : AllTexts(&window)) {
+        EXPECT_FALSE(text.contains(QLatin1String("nan"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("inf"))) << text.toStdString();
+    }
+}
+
+TEST(Form_EQ, StoryBoxesStandInTheBuildingFromStory35DownToStory1)
+{
+    Form_EQ window;
+    window.show();
+    FillStories(&window, kStories);
+    Click(&window, "Command1");
+
+    int above = -1;
+    for (int story = kStories; story >= 1; --story) {
+        QLineEdit *box = Box(&window, QString::fromStdString(StoryBoxName(story)));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(
+            box->text().startsWith(QString::fromStdString(stories::StoryForcePrefix(story))), true)
+            << story;
+        const QPoint at = box->mapTo(&window, QPoint(0, 0));
+        EXPECT_GT(at.y(), above) << "story " << story << " stands below story " << story + 1;
+        above = at.y();
+        const auto *label = Find<QLabel>(&window, ("LabelST" + std::to_string(story)).c_str());
+        const QPoint labelAt = label->mapTo(&window, QPoint(0, 0));
+        EXPECT_LT(labelAt.x(), at.x()) << "ST" << story << " on the left of its box";
+        EXPECT_LT(std::abs(labelAt.y() + label->height() / 2 - at.y() - box->height() / 2), 4);
+    }
+    EXPECT_EQ(StoryBox(&window, 16), "  F16 =   8.89   ton ");
+    EXPECT_EQ(Text(&window, "Text7(35)"), "  F16 =   8.89   ton ");
+
+    // A story that loses its height after an earlier press loses its force.
+    Type(&window, "Text2(34)", "0");
+    Click(&window, "Command1");
+    EXPECT_TRUE(Text(&window, "Text7(0)").isEmpty());
+    EXPECT_FALSE(Text(&window, "Text7(1)").isEmpty());
+}
+
+TEST(Form_EQ, RefusalChangesNoResultAndFocusesTheBox)
+{
+    Form_EQ window;
+    window.show();
+    Click(&window, "Command1");
+    const QStringList before = AllTexts(&window);
+
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<QString, QString>> edits;
+        const char *focused; // nullptr when no single box is at fault
+        const char *named;
+    };
+    std::vector<std::pair<QString, QString>> noWeights;
+    for (int row = 0; row < kStories; ++row)
+        noWeights.push_back({ Indexed("Text1", row), "0" });
+    const Case cases[] = {
+        { "empty C", { { "Text3", "" } }, "Text3", "ضريب زلزله" },
+        { "W12 not a number", { { "Text1(11)", "abc" } }, "Text1(11)", "W12" },
+        { "H3 empty", { { "Text2(2)", "" } }, "Text2(2)", "H3" },
+        { "H35 empty, below the rows in view", { { "Text2(34)", "" } }, "Text2(34)", "H35" },
+        { "nothing to distribute", noWeights, nullptr, "صفر" },
+        { "negative elevation under K = 1.5", { { "Text4", "1.5" }, { "Text2(0)", "-3" } },
+            "Text2(0)", "طبقه 1 " },
+        { "resisting moment too large", { { "Text5", "1e36" } }, "Text5", "لنگر مقاوم" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList expected = before;
+        std::vector<QString> old;
+        for (const auto &[name, text] : c.edits) {
+            old.push_back(BoxText(&window, name));
+            Box(&window, name)->setText(text);
+            expected.replaceInStrings(
+                QRegularExpression("^" + QRegularExpression::escape(name) + "=.*$"),
+                name + "=" + text);
+        }
+        Click(&window, "Command1");
+        EXPECT_EQ(AllTexts(&window), expected);
+        const QString status = Find<QLabel>(&window, "Status")->text();
+        EXPECT_TRUE(status.contains(U(c.named))) << status.toStdString();
+        EXPECT_FALSE(status.contains(QLatin1String("nan")));
+        if (c.focused) {
+            auto *box = Find<QLineEdit>(&window, c.focused);
+            EXPECT_EQ(window.focusWidget(), box);
+            EXPECT_FALSE(box->visibleRegion().isEmpty()) << "scrolled into view";
+        }
+
+        for (std::size_t i = 0; i < c.edits.size(); ++i)
+            Box(&window, c.edits[i].first)->setText(old[i]);
+        Click(&window, "Command1");
+        EXPECT_TRUE(Find<QLabel>(&window, "Status")->text().isEmpty());
+        EXPECT_EQ(AllTexts(&window), before);
+    }
+}
+
+TEST(Form_EQ, KeyboardRunsDownTheWeightsThenTheHeights)
+{
+    Form_EQ window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QStringList order { "Text3", "Text4", "Text5", "Text13" };
+    for (int row = 0; row < kStories; ++row)
+        order << Indexed("Text1", row);
+    for (int row = 0; row < kStories; ++row)
+        order << Indexed("Text2", row);
+    order << "Command1"
+          << "Text3";
+    Box(&window, "Text3")->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), order[i]) << i;
+    }
+
+    // Arrows move along a column of the grid.
+    Box(&window, "Text2(5)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text2(6)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text2(4)");
+    Box(&window, "Text1(34)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1(34)");
+
+    // Enter in a box computes.
+    Box(&window, "Text5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Text(&window, "Text10"), U(kUnsafe));
+}
+
+TEST(Form_EQ, FitsALaptopScreen)
+{
+    Form_EQ window;
+    const QSize least = window.minimumSizeHint();
+    EXPECT_LE(least.width(), 1366);
+    EXPECT_LE(least.height(), 700);
+    EXPECT_LE(window.sizeHint().width(), 1366);
+}
