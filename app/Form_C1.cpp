@@ -33,7 +33,7 @@ Form_C1::Form_C1(QWidget *parent)
 
     auto *note = formkit::MakeLabel(this, QStringLiteral("Label7"), kNote);
     note->setWordWrap(true);
-    note->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    note->setAlignment(Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute);
     note->setLayoutDirection(Qt::RightToLeft);
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont noteFont = note->font();

@@ -19,9 +19,9 @@
 namespace app {
 namespace {
 
-// Lambert conformal conic on a sphere, the usual projection of maps of Iran: standard parallels
-// 27.5 and 37.5 deg N keep the scale within about 1.5 percent over the country, so the scale bar
-// holds everywhere on the map. Coordinates in km, x east, y north.
+// Lambert conformal conic on a sphere with standard parallels 27.5 and 37.5 deg N: from 25 to
+// 40 deg N the scale stays within 0.5 percent of true, so one scale bar serves the whole map and
+// the country keeps its familiar shape. Coordinates in km, x east, y north.
 class Lambert
 {
 public:
@@ -141,7 +141,7 @@ public:
         frame_ = iran.adjusted(-130, -330, 130, 110); // [km]: room for the legend in the south
     }
 
-    QSize sizeHint() const override { return QSize(780, 720); }
+    QSize sizeHint() const override { return QSize(700, 650); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -246,8 +246,9 @@ void ZoningMap::PaintGraticule(QPainter &p, const QRectF &box)
     }
     for (int lat = 18; lat <= 46; lat += 2) {
         QPainterPath line;
-        for (double lon = 34; lon <= 74; lon += 0.5)
-            lon == 34 ? line.moveTo(ToPixel(lon, lat)) : line.lineTo(ToPixel(lon, lat));
+        line.moveTo(ToPixel(34, lat));
+        for (double lon = 34.5; lon <= 74; lon += 0.5)
+            line.lineTo(ToPixel(lon, lat));
         p.drawPath(line);
     }
 
@@ -274,14 +275,13 @@ void ZoningMap::PaintGraticule(QPainter &p, const QRectF &box)
             p.drawText(label, Qt::AlignCenter, text);
         }
     }
-    // A parallel is an arc: find where it crosses the side edges by walking along it.
+    // A parallel is an arc: where it crosses the side edges, found by halving a span of
+    // longitude that brackets the edge.
     for (int lat = 18; lat <= 46; lat += 2) {
         for (const double x : { box.left(), box.right() }) {
-            double from = 30, to = 54; // the western edge lies west of the origin meridian
-            if (x == box.right()) {
-                from = 76;
-                to = 54;
-            }
+            // The western edge lies west of the middle meridian, the eastern edge east of it.
+            double from = x == box.left() ? 30 : 76;
+            double to = 54;
             const auto side = [&](double lon) { return ToPixel(lon, lat).x() - x; };
             if (side(from) * side(to) > 0)
                 continue;
@@ -460,7 +460,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
         "بخوانيد و همان پهنه را در فهرست پهنه ها انتخاب کنيد. مرز کشورها از Natural Earth "
         "(مالکيت عمومي) گرفته شده است.");
     note->setWordWrap(true);
-    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    note->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     auto *maker = formkit::MakeLabel(this, QStringLiteral("Label5(0)"));
     maker->setText(
         formkit::Qs("نرم افزار محاسبه ضرايب زلزله 2800 - نسخه ") + QStringLiteral(ZARIB_VERSION));

@@ -5,7 +5,6 @@
 #include <set>
 
 #include <QImage>
-#include <QPainter>
 
 #include "Form_C1.h"
 #include "Form_PAHNEBANDI.h"
