@@ -81,7 +81,7 @@ const PlaceName kPlaceNames[] = {
     { 63.4, 25.9, "پاکستان", "PAKISTAN", PlaceName::Country },
     { 47.45, 29.35, "کويت", "KUWAIT", PlaceName::Country },
     { 46.2, 27.6, "عربستان سعودي", "SAUDI ARABIA", PlaceName::Country },
-    { 51.2, 25.3, "قطر", "QATAR", PlaceName::Country },
+    { 51.45, 25.2, "قطر", "QATAR", PlaceName::Country },
     { 54.0, 23.85, "امارات متحده عربي", "U.A.E.", PlaceName::Country },
     { 57.4, 23.1, "عمان", "OMAN", PlaceName::Country },
     { 51.0, 39.0, "درياي خزر", "Caspian Sea", PlaceName::Sea },
@@ -394,7 +394,7 @@ void ZoningMap::PaintLegend(QPainter &p, const QRectF &box)
     const double row = bodyMetrics.height() * 1.25;
     const double swatch = bodyMetrics.height() * 1.4;
     const double valueWidth = bodyMetrics.horizontalAdvance(QStringLiteral("0.35 g")) + 12;
-    const double width = std::max({ swatch + nameWidth + valueWidth + 36,
+    const double width = std::max({ swatch + nameWidth + valueWidth + 30,
         QFontMetricsF(title).horizontalAdvance(heading) + 24,
         QFontMetricsF(remark).horizontalAdvance(absent) + 24 });
     const double height = row * (zones.size() + 2.4) + 10;
