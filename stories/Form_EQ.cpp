@@ -207,7 +207,7 @@ QWidget *Form_EQ::MakeDrawing()
     auto *content = new BuildingDrawing(nullptr);
     auto *layout = new QGridLayout(content);
     layout->setHorizontalSpacing(18); // room for the side of the frame
-    layout->setVerticalSpacing(5); // room for the floor lines
+    layout->setVerticalSpacing(3); // room for the floor lines
     layout->setContentsMargins(28, 12, 28, 4);
 
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("   F35 =   99999.99   ton "));
