@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "Form_C1.h"
+#include "Form_EQ.h"
 #include "Form_Message.h"
+#include "Form_PAHNEBANDI.h"
 #include "Form_Tarvan.h"
 #include "Form_Tarvan2SYSTEM.h"
 #include "Form_TarvanH.h"
@@ -22,12 +25,17 @@ template <typename Window> QDialog *Make(QWidget *parent)
     return new Window(parent);
 }
 
+// The program's whole map: opener, button, the window it opens.
 const NavigationRule kNavigation[] = {
-    { "Form_MAINS", "Command1", &Make<Form_Message> },
     { "Form_MAINS", "Command2", &Make<calculators::Form_Tarvan> },
     { "Form_MAINS", "Command7", &Make<calculators::Form_Tarvantahlili> },
-    { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
     { "Form_MAINS", "Command3", &Make<calculators::Form_Tarvan2SYSTEM> },
+    { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
+    { "Form_MAINS", "Command1", &Make<Form_Message> },
+    { "Form_Tarvan", "Command2", &Make<stories::Form_EQ> },
+    { "Form_Tarvan", "Command4", &Make<Form_PAHNEBANDI> },
+    { "Form_Tarvan", "Command5", &Make<Form_C1> },
+    { "Form_C1", "Command7", &Make<calculators::Form_Tarvantahlili> },
     { "Form_Tarvan2SYSTEM", "Command2", &calculators::MakeForm_TarvanH1 },
     { "Form_Tarvan2SYSTEM", "Command4", &calculators::MakeForm_TarvanH2 },
     { "Form_Tarvanzb", "Command2", &Make<form_Z1> },

@@ -4,9 +4,10 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "Form_MAINS.h"
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_Tarvanzb.h"
 #include "navigation.h"
 
 namespace {
@@ -28,37 +29,74 @@ QString OpenedBy(QWidget *opener, const char *button)
 
 } // namespace
 
-TEST(Navigation, EveryRuleOfTheMenuOpensItsWindow)
+// Makes the window named `name` the way the program does: the menu directly, every other window
+// through the factory of a rule that opens it, with its own buttons wired.
+std::unique_ptr<QWidget> MakeWindow(const QString &name)
 {
+    if (name == QLatin1String("Form_MAINS"))
+        return std::make_unique<app::Form_MAINS>();
+    for (const app::NavigationRule &rule : app::NavigationMap()) {
+        std::unique_ptr<QWidget> window(rule.open(nullptr));
+        if (window->objectName() == name) {
+            app::WireNavigation(window.get());
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Navigation, EveryButtonOfTheMapOpensItsWindow)
+{
+    const char *const map[][3] = {
+        { "Form_MAINS", "Command2", "Form_Tarvan" },
+        { "Form_MAINS", "Command7", "Form_Tarvantahlili" },
+        { "Form_MAINS", "Command3", "Form_Tarvan2SYSTEM" },
+        { "Form_MAINS", "Command8", "Form_Tarvanzb" },
+        { "Form_MAINS", "Command1", "Form_Message" },
+        { "Form_Tarvan", "Command2", "Form_EQ" },
+        { "Form_Tarvan", "Command4", "Form_PAHNEBANDI" },
+        { "Form_Tarvan", "Command5", "Form_C1" },
+        { "Form_C1", "Command7", "Form_Tarvantahlili" },
+        { "Form_Tarvanzb", "Command2", "form_Z1" },
+        { "Form_Tarvanzb", "Command3", "form_Z2" },
+        { "Form_Tarvan2SYSTEM", "Command2", "Form_TarvanH1" },
+        { "Form_Tarvan2SYSTEM", "Command4", "Form_TarvanH2" },
+    };
+    EXPECT_EQ(app::NavigationMap().size(), std::size(map));
+    for (const auto &[opener, button, opened] : map) {
+        std::unique_ptr<QWidget> window = MakeWindow(QString::fromLatin1(opener));
+        ASSERT_NE(window, nullptr) << opener;
+        window->show();
+        EXPECT_EQ(OpenedBy(window.get(), button), QLatin1String(opened)) << opener << " " << button;
+    }
+}
+
+TEST(Navigation, FourWindowsStackModallyAndCloseBackInTurn)
+{
+    // Menu, empirical calculator, note, analytical calculator: each modal over the one before.
     app::Form_MAINS menu;
     menu.show();
-    const std::pair<const char *, const char *> expected[] = {
-        { "Command1", "Form_Message" },
-        { "Command2", "Form_Tarvan" },
-        { "Command7", "Form_Tarvantahlili" },
-        { "Command8", "Form_Tarvanzb" },
-        { "Command3", "Form_Tarvan2SYSTEM" },
+    QStringList stack;
+    std::function<void()> step = [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        if (!top)
+            return;
+        stack << top->objectName();
+        const char *next = top->objectName() == QLatin1String("Form_Tarvan") ? "Command5"
+            : top->objectName() == QLatin1String("Form_C1")                  ? "Command7"
+                                                                             : nullptr;
+        if (next) {
+            QTimer::singleShot(0, step);
+            Find<QPushButton>(top, next)->click();
+        }
+        stack << QStringLiteral("closed ") + top->objectName();
+        top->close();
     };
-    for (const auto &[button, window] : expected)
-        EXPECT_EQ(OpenedBy(&menu, button), QLatin1String(window)) << button;
-}
-
-TEST(Navigation, TwoSystemWindowOpensThePeriodWindowOfEachPart)
-{
-    calculators::Form_Tarvan2SYSTEM window;
-    app::WireNavigation(&window);
-    window.show();
-    EXPECT_EQ(OpenedBy(&window, "Command2"), QLatin1String("Form_TarvanH1"));
-    EXPECT_EQ(OpenedBy(&window, "Command4"), QLatin1String("Form_TarvanH2"));
-}
-
-TEST(Navigation, ReflectionWindowOpensTheTwoCharts)
-{
-    calculators::Form_Tarvanzb window;
-    app::WireNavigation(&window);
-    window.show();
-    EXPECT_EQ(OpenedBy(&window, "Command2"), QLatin1String("form_Z1"));
-    EXPECT_EQ(OpenedBy(&window, "Command3"), QLatin1String("form_Z2"));
+    QTimer::singleShot(0, step);
+    Click(&menu, "Command2");
+    EXPECT_EQ(stack.join(QLatin1Char(',')),
+        QStringLiteral("Form_Tarvan,Form_C1,Form_Tarvantahlili,closed Form_Tarvantahlili,"
+                       "closed Form_C1,closed Form_Tarvan"));
 }
 
 TEST(Navigation, EveryOpenerAndButtonOfTheMapExists)
