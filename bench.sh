@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds a Release build with the benchmarks and prints their figures.
+# Builds a Release build with the benchmarks and prints their figures: start-up against a bare Qt
+# window, opening every window, a calculate press of each calculator, the report, and the model.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -7,7 +8,22 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARIB_BUILD_TESTS=OFF \
   -DZARIB_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench
-for bench in build/bench/bench/*_bench; do
+bin=build/bench/bench
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The windows are measured on a real (virtual) X screen, as a user's would be mapped.
+screen() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1366x768x24" "$@"; fi
+}
+
+echo "== start-up, whole process, until the window is first painted"
+screen "$bin/startup_bench" "$bin/bare_window" "$bin/menu_probe" 31 2>/dev/null
+echo
+echo "== windows"
+screen "$bin/windows_bench" 2>/dev/null
+echo
+for bench in "$bin"/model_bench "$bin"/stories_bench; do
   echo "== $(basename "$bench")"
-  "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
 done

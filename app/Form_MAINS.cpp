@@ -49,8 +49,14 @@ Form_MAINS::Form_MAINS(QWidget *parent)
     standard->setFont(titleFont);
     for (QLabel *label : { title, standard, updated })
         label->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #0d47a1;"));
-    standard->setStyleSheet(QStringLiteral("color: #b71c1c;"));
+    // Palettes, not style sheets: a style sheet would bring the style-sheet engine into start-up.
+    const std::pair<QLabel *, QColor> colours[] = { { title, QColor(0x0d, 0x47, 0xa1) },
+        { standard, QColor(0xb7, 0x1c, 0x1c) } };
+    for (const auto &[label, colour] : colours) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
 
     auto *rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line35(5)"));

@@ -1,0 +1,44 @@
+// Prints the CLOCK_MONOTONIC time [ns] at which a window is first painted, then ends the event
+// loop: the start-up driver compares it with the moment it started the process.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+class FirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // After the paint itself has been handled and flushed.
+            QTimer::singleShot(0, [] {
+                timespec now {};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf(
+                    "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+inline void ReportFirstPaint(QWidget &window)
+{
+    window.installEventFilter(new FirstPaint(&window));
+}

@@ -1,0 +1,105 @@
+// Inside one running program: opening each window of the navigation map (create, load, show,
+// first paint), one calculate press of each calculator and of the story window with 35 stories
+// (read, compute, write every box), and the report page built and painted to PDF. Each figure is
+// the median of repeated runs.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "Form_EQ.h"
+#include "Form_Tarvan.h"
+#include "Form_Tarvan2SYSTEM.h"
+#include "Form_Tarvantahlili.h"
+#include "Form_Tarvanzb.h"
+#include "fonts.h"
+#include "navigation.h"
+#include "printing.h"
+#include "report_print.h"
+
+namespace {
+
+double MedianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void Row(const char *what, const QString &name, double ms, const char *goal)
+{
+    std::printf("%-14s %-22s %9.3f ms   goal %s\n", what, qPrintable(name), ms, goal);
+}
+
+void Press(QWidget &window)
+{
+    window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    formkit::SetUpApplication(app);
+    constexpr int kRuns = 15;
+
+    for (const app::NavigationRule &rule : app::NavigationMap()) {
+        QString name;
+        const double ms = MedianMs(kRuns, [&] {
+            std::unique_ptr<QDialog> window(rule.open(nullptr));
+            app::WireNavigation(window.get());
+            window->show();
+            window->repaint(); // the first paint, synchronously
+            name = window->objectName();
+        });
+        Row("open", name, ms, "< 30 ms");
+    }
+
+    calculators::Form_Tarvan empirical;
+    calculators::Form_Tarvantahlili analytical;
+    calculators::Form_Tarvan2SYSTEM twoSystems;
+    calculators::Form_Tarvanzb reflection;
+    stories::Form_EQ storyForces;
+    for (int i = 0; i < 35; ++i) {
+        const QString row = QStringLiteral("(%1)").arg(i);
+        storyForces.findChild<QLineEdit *>(QStringLiteral("Text1") + row)
+            ->setText(QStringLiteral("350.5"));
+        storyForces.findChild<QLineEdit *>(QStringLiteral("Text2") + row)
+            ->setText(QStringLiteral("3.2"));
+    }
+    storyForces.findChild<QLineEdit *>(QStringLiteral("Text4"))->setText(QStringLiteral("1.37"));
+    for (QWidget *window : std::initializer_list<QWidget *> {
+             &empirical, &analytical, &twoSystems, &reflection, &storyForces }) {
+        for (QListWidget *list : window->findChildren<QListWidget *>())
+            list->setCurrentRow(1);
+        window->show();
+        Press(*window); // the first press pays for one-time layout work
+        Row("press", window->objectName(), MedianMs(kRuns * 20, [&] { Press(*window); }), "< 1 ms");
+    }
+
+    QTemporaryDir dir;
+    const reports::Page page = reports::EmpiricalReport(app::ReadControlTexts(&empirical));
+    Row("report", QStringLiteral("build page"),
+        MedianMs(kRuns * 20, [&] { reports::EmpiricalReport(app::ReadControlTexts(&empirical)); }),
+        "-");
+    Row("report", QStringLiteral("paint to PDF"),
+        MedianMs(kRuns, [&] { reports::SavePdf(page, dir.filePath(QStringLiteral("r.pdf"))); }),
+        "-");
+    return 0;
+}
