@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
             std::unique_ptr<QDialog> window(rule.open(nullptr));
             app::WireNavigation(window.get());
             window->show();
-            window->repaint(); // the first paint, synchronously
+            window->grab(); // the first paint of every widget, synchronously
             name = window->objectName();
         });
         Row("open", name, ms, "< 30 ms");
