@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "Form_MAINS.h"
 #include "fonts.h"
@@ -7,6 +8,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     formkit::SetUpApplication(app);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zarib2800-32.png"));
+    icon.addFile(QStringLiteral(":/icons/zarib2800-64.png"));
+    QApplication::setWindowIcon(icon);
     app::Form_MAINS menu;
     menu.show();
     return app.exec();
