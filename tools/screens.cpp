@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "Form_EQ.h"
 #include "Form_MAINS.h"
+#include "Form_Z.h"
 #include "Form_Tarvan.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
@@ -94,6 +96,13 @@ int main(int argc, char *argv[])
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 reports::SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), pdf);
             } },
+        { "eq",
+            [](const QString &path) {
+                stories::Form_EQ w;
+                Press(&w, "Command1");
+                Save(&w, path);
+            } },
+        { "chart", [](const QString &path) { app::form_Z1 w; Save(&w, path); } },
         { "zb",
             [](const QString &path) {
                 calculators::Form_Tarvanzb w;
