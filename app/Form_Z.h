@@ -5,9 +5,13 @@
 
 #include <QDialog>
 
+namespace formkit {
+class SpectrumChart;
+}
+
 namespace app {
 
-class SpectrumChart;
+using formkit::SpectrumChart;
 
 class Form_Z : public QDialog
 {

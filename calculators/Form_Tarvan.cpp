@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,14 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     auto *results = new QVBoxLayout;
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text7" }, { "Text3" }, { "Text6" }, { "Text4" } });
+    // Under C and K, at the end where their numbers stand.
+    copyValues_ = formkit::MakeButton(
+        this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
+    copyValues_->setEnabled(false);
+    auto *copyRow = new QHBoxLayout;
+    copyRow->addStretch();
+    copyRow->addWidget(copyValues_);
+    results->insertLayout(2, copyRow);
     auto *sketch = new BuildingSketch(this, formkit::MakeResultBox(this, QStringLiteral("Text11")));
     results->addWidget(sketch, 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(5)")));
@@ -95,6 +105,7 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvan::Command1_Click);
+    connect(copyValues_, &QPushButton::clicked, this, &Form_Tarvan::CopyValues_Click);
     Form_Load();
 }
 
@@ -114,7 +125,19 @@ EmpiricalInputs Form_Tarvan::ReadInputs() const
 
 void Form_Tarvan::Command1_Click()
 {
-    Apply(CalculateEmpirical(ReadInputs()));
+    const seismic::Outcome outcome = CalculateEmpirical(ReadInputs());
+    Apply(outcome);
+    // After a refusal the boxes still show the previous inputs' values: nothing to copy then.
+    shown_ = CoefficientsToPaste(outcome);
+    copyValues_->setEnabled(shown_.has_value());
+}
+
+void Form_Tarvan::CopyValues_Click()
+{
+    if (!shown_)
+        return;
+    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
+    ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
 } // namespace calculators

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +268,13 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     inputs->addLayout(cRow);
     inputs->addWidget(result("Text6"));
     inputs->addWidget(result("Text5"));
+    copyValues_ = formkit::MakeButton(
+        this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
+    copyValues_->setEnabled(false);
+    auto *copyRow = new QHBoxLayout;
+    copyRow->addStretch();
+    copyRow->addWidget(copyValues_);
+    inputs->addLayout(copyRow);
     inputs->addStretch();
 
     // The site and the building: zone, soil, importance, hazard class.
@@ -303,6 +312,7 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
+    connect(copyValues_, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::CopyValues_Click);
     Form_Load();
 }
 
@@ -320,10 +330,21 @@ void Form_Tarvan2SYSTEM::Command1_Click()
         Utf8(boxes_[2]), Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
         SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
     Apply(outcome);
+    // After a refusal the boxes still show the previous inputs' values: nothing to copy then.
+    shown_ = CoefficientsToPaste(outcome);
+    copyValues_->setEnabled(shown_.has_value());
     // A zero period needs a soil type: the list is the control to go to.
     const auto *refusal = std::get_if<seismic::Refusal>(&outcome);
     if (refusal && refusal->control == "List3")
         list3_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form_Tarvan2SYSTEM::CopyValues_Click()
+{
+    if (!shown_)
+        return;
+    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
+    ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
 } // namespace calculators

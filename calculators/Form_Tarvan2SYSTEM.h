@@ -7,10 +7,14 @@
 
 #include <array>
 
+#include <optional>
+
+#include "copy_values.h"
 #include "formkit.h"
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace calculators {
 
@@ -21,8 +25,12 @@ public:
 
     void Form_Load();
     void Command1_Click();
+    // Puts the C and K of the last calculation on the clipboard, as the boxes show them.
+    void CopyValues_Click();
 
 private:
+    QPushButton *copyValues_ = nullptr; // enabled while the boxes show a calculation's C and K
+    std::optional<ShownCoefficients> shown_;
     std::array<QLineEdit *, 6> boxes_ {}; // in the order they are read
     QListWidget *list2_ = nullptr;
     QListWidget *list3_ = nullptr;

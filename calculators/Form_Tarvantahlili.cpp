@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +114,14 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
             { "Text3" }, { "Text6" }, { "Text4" } });
+    // Under C and K, at the end where their numbers stand.
+    copyValues_ = formkit::MakeButton(
+        this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
+    copyValues_->setEnabled(false);
+    auto *copyRow = new QHBoxLayout;
+    copyRow->addStretch();
+    copyRow->addWidget(copyValues_);
+    results->insertLayout(2, copyRow);
     results->addWidget(new BuildingSketch(this, nullptr), 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(1)")));
     const ButtonSpec buttons[] = {
@@ -127,6 +137,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvantahlili::Command1_Click);
+    connect(copyValues_, &QPushButton::clicked, this, &Form_Tarvantahlili::CopyValues_Click);
     Form_Load();
 }
 
@@ -145,7 +156,19 @@ AnalyticalInputs Form_Tarvantahlili::ReadInputs() const
 
 void Form_Tarvantahlili::Command1_Click()
 {
-    Apply(CalculateAnalytical(ReadInputs()));
+    const seismic::Outcome outcome = CalculateAnalytical(ReadInputs());
+    Apply(outcome);
+    // After a refusal the boxes still show the previous inputs' values: nothing to copy then.
+    shown_ = CoefficientsToPaste(outcome);
+    copyValues_->setEnabled(shown_.has_value());
+}
+
+void Form_Tarvantahlili::CopyValues_Click()
+{
+    if (!shown_)
+        return;
+    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
+    ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
 } // namespace calculators

@@ -3,15 +3,27 @@
 #include <array>
 #include <string_view>
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "parse.h"
 #include "reflection.h"
+#include "spectrum_chart.h"
+#include "spectrum_table.h"
 
 namespace calculators {
 namespace {
@@ -25,6 +37,59 @@ constexpr std::array<std::string_view, 5> kSoilEntries = {
 };
 
 constexpr std::string_view kRun = "اجراء  برنامه   ";
+
+// The spectrum table's own texts.
+constexpr std::string_view kSpectrumTitle = "طيف طرح نوع زمين انتخاب شده، از T = 0 تا 4.5 ثانيه";
+constexpr std::string_view kClassCaption = "خطر نسبي پهنه براي N :";
+constexpr std::string_view kClassTip
+    = "ثابت هاي ضريب اصلاح طيف N در جدول؛ محاسبه تک مقداري بالا هميشه خطر نسبي خيلي زياد و "
+      "زياد را به کار مي برد";
+constexpr std::string_view kStepCaption = "گام زمان تناوب :";
+constexpr std::array<std::string_view, 3> kStepEntries = {
+    "0.01 ثانيه",
+    "0.05 ثانيه",
+    "0.1 ثانيه",
+};
+constexpr int kDefaultStep = 1; // 0.05 s
+constexpr std::string_view kCopyCaption = "کپي جدول (T و B)";
+constexpr std::string_view kCopyTip
+    = "ستون هاي T و B را با جداکننده Tab در حافظه مي گذارد تا در برنامه تحليل يا صفحه گسترده "
+      "چسبانده شود";
+constexpr std::string_view kSaveCaption = "ذخيره فايل طيف ...";
+constexpr std::string_view kSaveTip
+    = "فايل متني طيف براي تعريف تابع طيف از فايل در برنامه تحليل: هر سطر يک زوج T B، بدون سطر "
+      "عنوان";
+constexpr std::string_view kNoSoil
+    = "جدول و نمودار طيف خالي است زيرا نوع زمين انتخاب نشده است؛ لطفا نوع زمين را انتخاب "
+      "نماييد.";
+constexpr std::string_view kCopied = "ستون هاي T و B جدول طيف در حافظه کپي شد.";
+constexpr std::string_view kSaved = "فايل طيف ذخيره شد: ";
+constexpr std::string_view kNotSaved = "فايل طيف ذخيره نشد و فايلي تغيير نکرد: ";
+constexpr std::string_view kNothingToSave = "جدول طيف خالي است؛ ابتدا نوع زمين را انتخاب نماييد.";
+constexpr std::string_view kFileFilter = "فايل متني طيف (*.txt);;همه فايل ها (*)";
+
+// The soil names in the plot's caption line.
+constexpr std::array<std::string_view, 5> kSoilNames = {
+    "زمين نوع I",
+    "زمين نوع II",
+    "زمين نوع III",
+    "زمين نوع IV (خطر نسبي متوسط و کم)",
+    "زمين نوع IV (خطر نسبي زياد و خيلي زياد)",
+};
+
+const QColor kColourB(0xc6, 0x28, 0x28);
+const QColor kColourB1(0x15, 0x65, 0xc0);
+const QColor kColourN(0x2e, 0x7d, 0x32);
+
+QComboBox *MakeChoice(
+    QWidget *parent, const QString &name, std::span<const std::string_view> entries)
+{
+    auto *choice = new QComboBox(parent);
+    choice->setObjectName(name);
+    for (std::string_view entry : entries)
+        choice->addItem(formkit::Qs(entry));
+    return choice;
+}
 
 } // namespace
 
@@ -81,12 +146,64 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(results, 1);
     columns->addLayout(inputs, 1);
+    // The whole spectrum under them: the choices and the two actions in one row, then the table
+    // on the right and the plot beside it.
+    auto *spectrum = new QGroupBox(formkit::Qs(kSpectrumTitle), this);
+    spectrum->setObjectName(QStringLiteral("Spectrum"));
+    auto *choices = new QHBoxLayout;
+    QLabel *classLabel = MakeLabel(this, QStringLiteral("SpectrumClassLabel"), kClassCaption);
+    hazardClass_ = MakeChoice(this, QStringLiteral("SpectrumClass"), seismic::kHazardClassTexts);
+    for (QWidget *widget : std::initializer_list<QWidget *> { classLabel, hazardClass_ })
+        widget->setToolTip(formkit::Qs(kClassTip));
+    step_ = MakeChoice(this, QStringLiteral("SpectrumStep"), kStepEntries);
+    step_->setCurrentIndex(kDefaultStep);
+    copy_ = MakeButton(this, QStringLiteral("SpectrumCopy"), kCopyCaption, kCopyTip);
+    save_ = MakeButton(this, QStringLiteral("SpectrumSave"), kSaveCaption, kSaveTip);
+    choices->addWidget(classLabel);
+    choices->addWidget(hazardClass_);
+    choices->addSpacing(16);
+    choices->addWidget(MakeLabel(this, QStringLiteral("SpectrumStepLabel"), kStepCaption));
+    choices->addWidget(step_);
+    choices->addStretch();
+    choices->addWidget(copy_);
+    choices->addWidget(save_);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("SpectrumTable"));
+    table_->setHorizontalHeaderLabels({ QStringLiteral("T (s)"), QStringLiteral("B1"),
+        QStringLiteral("N"), QStringLiteral("B") });
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setFixedWidth(330);
+
+    chart_ = new formkit::SpectrumChart(this, QStringLiteral("SpectrumChart"), QSize(560, 300));
+    chart_->setAxes({ QStringLiteral("T (s)"), 0, kSpectrumLastPeriod / 100.0, 0.5 },
+        { QStringLiteral("B , B1 , N"), 0, 3.5, 0.5 });
+
+    auto *views = new QHBoxLayout;
+    views->addWidget(table_);
+    views->addWidget(chart_, 1);
+    auto *spectrumLayout = new QVBoxLayout(spectrum);
+    spectrumLayout->addLayout(choices);
+    spectrumLayout->addLayout(views, 1);
+
     auto *page = new QVBoxLayout(this);
     page->addLayout(columns);
+    page->addWidget(spectrum, 1);
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvanzb::Command1_Click);
+    connect(list3_, &QListWidget::itemSelectionChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(hazardClass_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(step_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(text1_, &QLineEdit::textChanged, this, &Form_Tarvanzb::UpdateMarker);
+    connect(copy_, &QPushButton::clicked, this, &Form_Tarvanzb::CopySpectrum);
+    connect(save_, &QPushButton::clicked, this, &Form_Tarvanzb::SaveSpectrum_Click);
     Form_Load();
+    UpdateSpectrum();
 }
 
 void Form_Tarvanzb::Form_Load()
@@ -97,6 +214,98 @@ void Form_Tarvanzb::Form_Load()
 void Form_Tarvanzb::Command1_Click()
 {
     Apply(CalculateReflection({ formkit::Utf8(text1_), formkit::SelectedIndex(list3_) }));
+}
+
+void Form_Tarvanzb::UpdateSpectrum()
+{
+    const std::optional<int> soil = formkit::SelectedIndex(list3_);
+    const auto hazardClass
+        = static_cast<seismic::HazardClass>(std::max(0, hazardClass_->currentIndex()));
+    const int step = kSpectrumSteps[static_cast<std::size_t>(std::max(0, step_->currentIndex()))];
+    const std::vector<SpectrumRow> rows = SpectrumTable(soil, hazardClass, step);
+
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SpectrumRow &row = rows[i];
+        int column = 0;
+        for (const std::string *text : { &row.textT, &row.textB1, &row.textN, &row.textB }) {
+            auto *item = new QTableWidgetItem(formkit::Qs(*text));
+            item->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(static_cast<int>(i), column++, item);
+        }
+    }
+    clipboardText_ = SpectrumClipboardText(rows);
+    fileText_ = SpectrumFileText(rows);
+    copy_->setEnabled(!rows.empty());
+    save_->setEnabled(!rows.empty());
+
+    // The plot draws the rows themselves: the straight pieces between them are the spectrum the
+    // analysis program interpolates from the file.
+    chart_->clearCurves();
+    if (rows.empty()) {
+        chart_->setCaption({});
+        ShowNotice(formkit::Qs(kNoSoil));
+        return;
+    }
+    QList<QPointF> b1, n, b;
+    for (const SpectrumRow &row : rows) {
+        b1.append(QPointF(row.T, row.B1));
+        n.append(QPointF(row.T, row.N));
+        b.append(QPointF(row.T, row.B));
+    }
+    chart_->addCurve({ QStringLiteral("B1"), kColourB1, b1, {}, 0 });
+    chart_->addCurve({ QStringLiteral("N"), kColourN, n, {}, 0 });
+    chart_->addCurve({ QStringLiteral("B"), kColourB, b, {}, 0 });
+    chart_->setCaption(formkit::Qs(kSoilNames[static_cast<std::size_t>(*soil)])
+        + QStringLiteral(" ، ") + hazardClass_->currentText().trimmed());
+    if (statusLine()->text() == formkit::Qs(kNoSoil))
+        statusLine()->clear();
+}
+
+void Form_Tarvanzb::UpdateMarker()
+{
+    // The typed period, where the plot has room for it; a text that is no number marks nothing.
+    const auto period = seismic::ParseSingle(formkit::Utf8(text1_));
+    const float *T = std::get_if<float>(&period);
+    if (T && *T >= 0.0f && *T <= kSpectrumLastPeriod / 100.0f)
+        chart_->setMarker(*T, QStringLiteral("T"));
+    else
+        chart_->setMarker(std::nullopt);
+}
+
+void Form_Tarvanzb::CopySpectrum()
+{
+    if (clipboardText_.empty())
+        return;
+    QGuiApplication::clipboard()->setText(formkit::Qs(clipboardText_));
+    ShowNotice(formkit::Qs(kCopied));
+}
+
+void Form_Tarvanzb::SaveSpectrum_Click()
+{
+    const QString path = QFileDialog::getSaveFileName(this, formkit::Qs(kSaveCaption),
+        QDir::home().filePath(QStringLiteral("spectrum.txt")), formkit::Qs(kFileFilter));
+    if (!path.isEmpty())
+        SaveSpectrum(path);
+}
+
+bool Form_Tarvanzb::SaveSpectrum(const QString &path)
+{
+    if (fileText_.empty()) {
+        ShowRefusal({ "", std::string(kNothingToSave) });
+        return false;
+    }
+    // QSaveFile writes a temporary file in the target's folder and renames it over the target
+    // only when everything was written; on any failure the target is left as it was.
+    QSaveFile file(path);
+    const QByteArray data = QByteArray::fromStdString(fileText_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(data) != data.size()
+        || !file.commit()) {
+        ShowRefusal({ "", std::string(kNotSaved) + file.errorString().toStdString() });
+        return false;
+    }
+    ShowNotice(formkit::Qs(kSaved) + QDir::toNativeSeparators(path));
+    return true;
 }
 
 } // namespace calculators

@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace app {
+namespace formkit {
 namespace {
 
 // Tick positions from min to max; computed by multiplication so that no error accumulates.
@@ -91,6 +91,12 @@ void SpectrumChart::setCaption(const QString &caption)
 void SpectrumChart::addCurve(ChartCurve curve)
 {
     curves_.append(std::move(curve));
+    update();
+}
+
+void SpectrumChart::clearCurves()
+{
+    curves_.clear();
     update();
 }
 
@@ -286,4 +292,4 @@ void SpectrumChart::PaintLegend(QPainter &p, const QRectF &area) const
     }
 }
 
-} // namespace app
+} // namespace formkit

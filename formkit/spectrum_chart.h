@@ -17,7 +17,7 @@
 
 class QPainter;
 
-namespace app {
+namespace formkit {
 
 struct ChartAxis
 {
@@ -47,13 +47,15 @@ public:
     void setAxes(const ChartAxis &horizontal, const ChartAxis &vertical);
     void setCaption(const QString &caption);
     void addCurve(ChartCurve curve);
-    // A dashed vertical line at period T with a label at its top; nothing removes it.
+    void clearCurves();
+    // A dashed vertical line at period T with a label at its top; no period removes it.
     void setMarker(std::optional<double> T, const QString &label = {});
 
     const ChartAxis &horizontalAxis() const { return horizontal_; }
     const ChartAxis &verticalAxis() const { return vertical_; }
     const QList<ChartCurve> &curves() const { return curves_; }
     QString caption() const { return caption_; }
+    std::optional<double> marker() const { return marker_; }
 
     // The widget position of the data point (T, value) at the widget's present size.
     QPointF ToPixel(QPointF point) const;
@@ -83,4 +85,4 @@ private:
     QString markerLabel_;
 };
 
-} // namespace app
+} // namespace formkit

@@ -68,7 +68,7 @@ TEST(Charts, CaptionsSizesAndAxes)
         EXPECT_EQ(window->objectName(), QLatin1String(c.window));
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(window->sizeHint(), c.size);
-        const app::SpectrumChart *chart = window->chart();
+        const formkit::SpectrumChart *chart = window->chart();
         EXPECT_EQ(chart->horizontalAxis().min, 0);
         EXPECT_EQ(chart->horizontalAxis().max, 4.5);
         EXPECT_EQ(chart->verticalAxis().min, 0);
@@ -84,12 +84,12 @@ TEST(Charts, CurvesAreTheModelsShapeFactor)
     const char *numerals[] = { "I", "II", "III", "IV" };
     for (const ChartCase &c : kCharts) {
         auto window = Open(c);
-        const QList<app::ChartCurve> &curves = window->chart()->curves();
+        const QList<formkit::ChartCurve> &curves = window->chart()->curves();
         ASSERT_EQ(curves.size(), 4) << c.window;
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(std::string(c.window) + " curve " + numerals[i]);
             const seismic::SoilParameters soil = seismic::SoilParametersFor(c.soils[i]);
-            const app::ChartCurve &curve = curves[i];
+            const formkit::ChartCurve &curve = curves[i];
             EXPECT_TRUE(curve.tag == QLatin1String(numerals[i])
                 && curve.label.endsWith(QLatin1Char(' ') + QLatin1String(numerals[i])))
                 << curve.label.toStdString();
@@ -118,7 +118,7 @@ TEST(Charts, PaintedCurvesPassThroughTheirValues)
 {
     for (const ChartCase &c : kCharts) {
         auto window = Open(c);
-        auto *chart = window->findChild<app::SpectrumChart *>();
+        auto *chart = window->findChild<formkit::SpectrumChart *>();
         ASSERT_NE(chart, nullptr);
         chart->resize(c.size);
         for (const qreal ratio : { 1.0, 2.0 }) {
