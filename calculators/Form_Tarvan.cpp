@@ -77,14 +77,15 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     auto *results = new QVBoxLayout;
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text7" }, { "Text3" }, { "Text6" }, { "Text4" } });
-    // Under C and K, at the end where their numbers stand.
+    // At the end of the K box's row, where the numbers of the texts stand.
     copyValues_ = formkit::MakeButton(
         this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
     copyValues_->setEnabled(false);
-    auto *copyRow = new QHBoxLayout;
-    copyRow->addStretch();
-    copyRow->addWidget(copyValues_);
-    results->insertLayout(2, copyRow);
+    const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
+    for (int i = 0; i < results->count(); ++i)
+        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
+            if (row->indexOf(kBox) >= 0)
+                row->addWidget(copyValues_);
     auto *sketch = new BuildingSketch(this, formkit::MakeResultBox(this, QStringLiteral("Text11")));
     results->addWidget(sketch, 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(5)")));

@@ -267,14 +267,14 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     cRow->addWidget(result("Text9"), 2);
     inputs->addLayout(cRow);
     inputs->addWidget(result("Text6"));
-    inputs->addWidget(result("Text5"));
+    // K with the button that copies C and K at the end of its row.
     copyValues_ = formkit::MakeButton(
         this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
     copyValues_->setEnabled(false);
-    auto *copyRow = new QHBoxLayout;
-    copyRow->addStretch();
-    copyRow->addWidget(copyValues_);
-    inputs->addLayout(copyRow);
+    auto *kRow = new QHBoxLayout;
+    kRow->addWidget(result("Text5"), 1);
+    kRow->addWidget(copyValues_);
+    inputs->addLayout(kRow);
     inputs->addStretch();
 
     // The site and the building: zone, soil, importance, hazard class.

@@ -114,14 +114,15 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
             { "Text3" }, { "Text6" }, { "Text4" } });
-    // Under C and K, at the end where their numbers stand.
+    // At the end of the K box's row, where the numbers of the texts stand.
     copyValues_ = formkit::MakeButton(
         this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
     copyValues_->setEnabled(false);
-    auto *copyRow = new QHBoxLayout;
-    copyRow->addStretch();
-    copyRow->addWidget(copyValues_);
-    results->insertLayout(2, copyRow);
+    const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
+    for (int i = 0; i < results->count(); ++i)
+        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
+            if (row->indexOf(kBox) >= 0)
+                row->addWidget(copyValues_);
     results->addWidget(new BuildingSketch(this, nullptr), 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(1)")));
     const ButtonSpec buttons[] = {

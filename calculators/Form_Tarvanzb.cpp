@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -39,7 +39,8 @@ constexpr std::array<std::string_view, 5> kSoilEntries = {
 constexpr std::string_view kRun = "اجراء  برنامه   ";
 
 // The spectrum table's own texts.
-constexpr std::string_view kSpectrumTitle = "طيف طرح نوع زمين انتخاب شده، از T = 0 تا 4.5 ثانيه";
+constexpr std::string_view kSpectrumTitle
+    = "طيف طرح نوع زمين انتخاب شده براي زمان تناوب 0 تا 4.5 ثانيه";
 constexpr std::string_view kClassCaption = "خطر نسبي پهنه براي N :";
 constexpr std::string_view kClassTip
     = "ثابت هاي ضريب اصلاح طيف N در جدول؛ محاسبه تک مقداري بالا هميشه خطر نسبي خيلي زياد و "
@@ -146,27 +147,27 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(results, 1);
     columns->addLayout(inputs, 1);
-    // The whole spectrum under them: the choices and the two actions in one row, then the table
-    // on the right and the plot beside it.
-    auto *spectrum = new QGroupBox(formkit::Qs(kSpectrumTitle), this);
-    spectrum->setObjectName(QStringLiteral("Spectrum"));
-    auto *choices = new QHBoxLayout;
+
+    // The whole spectrum: the plot under the single calculation, and on the left, as high as
+    // both, a panel with the choices, the table and the two actions.
+    auto *panel = new QVBoxLayout;
+    QLabel *title = MakeLabel(this, QStringLiteral("SpectrumTitle"), kSpectrumTitle);
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #0d47a1;"));
+    panel->addWidget(title);
+    auto *choices = new QGridLayout;
     QLabel *classLabel = MakeLabel(this, QStringLiteral("SpectrumClassLabel"), kClassCaption);
     hazardClass_ = MakeChoice(this, QStringLiteral("SpectrumClass"), seismic::kHazardClassTexts);
     for (QWidget *widget : std::initializer_list<QWidget *> { classLabel, hazardClass_ })
         widget->setToolTip(formkit::Qs(kClassTip));
     step_ = MakeChoice(this, QStringLiteral("SpectrumStep"), kStepEntries);
     step_->setCurrentIndex(kDefaultStep);
-    copy_ = MakeButton(this, QStringLiteral("SpectrumCopy"), kCopyCaption, kCopyTip);
-    save_ = MakeButton(this, QStringLiteral("SpectrumSave"), kSaveCaption, kSaveTip);
-    choices->addWidget(classLabel);
-    choices->addWidget(hazardClass_);
-    choices->addSpacing(16);
-    choices->addWidget(MakeLabel(this, QStringLiteral("SpectrumStepLabel"), kStepCaption));
-    choices->addWidget(step_);
-    choices->addStretch();
-    choices->addWidget(copy_);
-    choices->addWidget(save_);
+    choices->addWidget(classLabel, 0, 0);
+    choices->addWidget(hazardClass_, 0, 1);
+    choices->addWidget(MakeLabel(this, QStringLiteral("SpectrumStepLabel"), kStepCaption), 1, 0);
+    choices->addWidget(step_, 1, 1);
+    choices->setColumnStretch(1, 1);
+    panel->addLayout(choices);
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("SpectrumTable"));
@@ -177,22 +178,30 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setFixedWidth(330);
+    table_->setFixedWidth(340);
+    panel->addWidget(table_, 1);
 
-    chart_ = new formkit::SpectrumChart(this, QStringLiteral("SpectrumChart"), QSize(560, 300));
+    copy_ = MakeButton(this, QStringLiteral("SpectrumCopy"), kCopyCaption, kCopyTip);
+    save_ = MakeButton(this, QStringLiteral("SpectrumSave"), kSaveCaption, kSaveTip);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(copy_);
+    actions->addWidget(save_);
+    panel->addLayout(actions);
+
+    chart_ = new formkit::SpectrumChart(this, QStringLiteral("SpectrumChart"), QSize(700, 340));
     chart_->setAxes({ QStringLiteral("T (s)"), 0, kSpectrumLastPeriod / 100.0, 0.5 },
         { QStringLiteral("B , B1 , N"), 0, 3.5, 0.5 });
 
-    auto *views = new QHBoxLayout;
-    views->addWidget(table_);
-    views->addWidget(chart_, 1);
-    auto *spectrumLayout = new QVBoxLayout(spectrum);
-    spectrumLayout->addLayout(choices);
-    spectrumLayout->addLayout(views, 1);
-
+    // Column 0 of the grid stands on the right.
+    auto *grid = new QGridLayout;
+    grid->addLayout(columns, 0, 0);
+    grid->addWidget(chart_, 1, 0);
+    grid->addLayout(panel, 0, 1, 2, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(14);
     auto *page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(spectrum, 1);
+    page->addLayout(grid, 1);
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvanzb::Command1_Click);
@@ -204,6 +213,13 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     connect(save_, &QPushButton::clicked, this, &Form_Tarvanzb::SaveSpectrum_Click);
     Form_Load();
     UpdateSpectrum();
+
+    // The plot and the table at their natural sizes where the screen allows it, never more than
+    // the screen: the table scrolls and the plot shrinks.
+    QSize size = sizeHint();
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 60));
+    resize(size);
 }
 
 void Form_Tarvanzb::Form_Load()

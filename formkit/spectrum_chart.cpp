@@ -230,13 +230,13 @@ void SpectrumChart::paintEvent(QPaintEvent *)
     p.restore();
     PaintTags(p);
     PaintLegend(p, area);
+    p.setPen(ink);
     if (marker_ && !markerLabel_.isEmpty())
         DrawText(p, ToPixel(QPointF(*marker_, vertical_.max)) - QPointF(0, 4),
             Qt::AlignHCenter | Qt::AlignBottom, markerLabel_);
 
     // The caption line under everything.
     p.setFont(ChartFont());
-    p.setPen(ink);
     if (!caption_.isEmpty())
         DrawText(
             p, QPointF(width() / 2.0, height() - 6), Qt::AlignHCenter | Qt::AlignBottom, caption_);

@@ -109,6 +109,7 @@ int main(int argc, char *argv[])
                 Type(&w, "Text1", "1");
                 Select(&w, "List3", 1);
                 Press(&w, "Command1");
+                w.resize(w.sizeHint()); // the size a 1366 x 768 screen gives it
                 Save(&w, path);
             } },
     };
