@@ -1,6 +1,8 @@
 #include "Form_Tarvanzb.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include <QClipboard>

@@ -216,6 +216,11 @@ TEST(CopyValues, PutsTheShownCAndKOnTheClipboardAfterASuccessfulCalculation)
         ASSERT_NE(copy, nullptr);
         EXPECT_FALSE(copy->isEnabled());
         EXPECT_FALSE(copy->toolTip().isEmpty());
+        // Laid out in the row of the K box.
+        window->show();
+        const QWidget *kBox = Find<QLineEdit>(window.get(), "Text5");
+        EXPECT_NEAR(copy->mapTo(window.get(), copy->rect().center()).y(),
+            kBox->mapTo(window.get(), kBox->rect().center()).y(), kBox->height() / 2);
 
         for (const auto &[list, row] : c.lists)
             Select(window.get(), list, row);
