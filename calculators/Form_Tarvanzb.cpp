@@ -232,6 +232,7 @@ void Form_Tarvanzb::Form_Load()
 void Form_Tarvanzb::Command1_Click()
 {
     Apply(CalculateReflection({ formkit::Utf8(text1_), formkit::SelectedIndex(list3_) }));
+    UpdateSpectrum();
 }
 
 void Form_Tarvanzb::UpdateSpectrum()
@@ -240,7 +241,13 @@ void Form_Tarvanzb::UpdateSpectrum()
     const auto hazardClass
         = static_cast<seismic::HazardClass>(std::max(0, hazardClass_->currentIndex()));
     const int step = kSpectrumSteps[static_cast<std::size_t>(std::max(0, step_->currentIndex()))];
-    const std::vector<SpectrumRow> rows = SpectrumTable(soil, hazardClass, step);
+    // While the period box is refused the table stays empty beside the refusal, so that no
+    // spectrum is copied or saved next to a period the window cannot read.
+    const seismic::Outcome period
+        = CalculateReflection({ formkit::Utf8(text1_), soil.value_or(0) });
+    const auto *refusal = std::get_if<seismic::Refusal>(&period);
+    const std::vector<SpectrumRow> rows
+        = refusal ? std::vector<SpectrumRow> {} : SpectrumTable(soil, hazardClass, step);
 
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -262,7 +269,10 @@ void Form_Tarvanzb::UpdateSpectrum()
     chart_->clearCurves();
     if (rows.empty()) {
         chart_->setCaption({});
-        ShowNotice(formkit::Qs(kNoSoil));
+        if (refusal)
+            ShowRefusal(*refusal);
+        else
+            ShowNotice(formkit::Qs(kNoSoil));
         return;
     }
     QList<QPointF> b1, n, b;

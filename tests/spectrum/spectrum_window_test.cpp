@@ -91,6 +91,25 @@ TEST(SpectrumWindow, StartsEmptySayingWhyAndFillsWhenASoilIsChosen)
     EXPECT_EQ(chart->marker(), std::optional<double>(2.5));
 }
 
+TEST(SpectrumWindow, AnUnreadablePeriodLeavesTheTableEmptyBesideTheRefusal)
+{
+    Form_Tarvanzb window;
+    Select(&window, "List3", 1);
+    auto *table = Find<QTableWidget>(&window, "SpectrumTable");
+    ASSERT_GT(table->rowCount(), 0);
+    Type(&window, "Text1", "abc");
+    Click(&window, "Command1");
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(Find<QPushButton>(&window, "SpectrumSave")->isEnabled());
+    EXPECT_FALSE(Status(&window).isEmpty());
+    Select(&window, "List3", 2); // still refused: still empty
+    EXPECT_EQ(table->rowCount(), 0);
+    Type(&window, "Text1", "1");
+    Click(&window, "Command1");
+    EXPECT_EQ(table->rowCount(), 91);
+    EXPECT_TRUE(Status(&window).isEmpty());
+}
+
 TEST(SpectrumWindow, RowsAreWhatTheCalculateButtonShowsForTheirPeriods)
 {
     Form_Tarvanzb window;
