@@ -9,6 +9,8 @@
 #include "formkit.h"
 
 namespace app {
+
+using formkit::kPleaseClick;
 namespace {
 
 constexpr std::string_view kNote
@@ -19,8 +21,6 @@ constexpr std::string_view kNote
       "درصد را در نظر نگيريد و يا اينکه از زمان تناوب تحليلي مذکور توسط بخش محاسبات "
       "ضريب زلزله با داشتن زمان تناوب تحليلي استفاده بفرماييد و ضرايب محاسبه شده "
       "مذکور را براي طراحي المانهاي سازه استفاده بفرماييد ";
-
-constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
 
 } // namespace
 

@@ -12,11 +12,9 @@
 #include "version.h"
 
 namespace app {
-namespace {
 
-constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
-
-} // namespace
+using formkit::kPleaseClick;
+namespace { } // namespace
 
 using formkit::MakeButton;
 using formkit::MakeLabel;
@@ -50,8 +48,8 @@ Form_MAINS::Form_MAINS(QWidget *parent)
     for (QLabel *label : { title, standard, updated })
         label->setAlignment(Qt::AlignCenter);
     // Palettes, not style sheets: a style sheet would bring the style-sheet engine into start-up.
-    const std::pair<QLabel *, QColor> colours[] = { { title, QColor(0x0d, 0x47, 0xa1) },
-        { standard, QColor(0xb7, 0x1c, 0x1c) } };
+    const std::pair<QLabel *, QColor> colours[]
+        = { { title, QColor(0x0d, 0x47, 0xa1) }, { standard, QColor(0xb7, 0x1c, 0x1c) } };
     for (const auto &[label, colour] : colours) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
@@ -84,8 +82,7 @@ Form_MAINS::Form_MAINS(QWidget *parent)
 
     // Who made the program and for which edition of the code; the user checks the results.
     auto *maker = MakeLabel(this, QStringLiteral("Label2"));
-    maker->setText(
-        formkit::Qs("نرم افزار محاسبه ضرايب زلزله 2800 - نسخه ") + QStringLiteral(ZARIB_VERSION));
+    maker->setText(formkit::Qs(ZARIB_CREDIT));
     auto *contact = MakeLabel(this, QStringLiteral("Label3"),
         "نتايج را پيش از استفاده در طراحي با متن آيين نامه کنترل فرماييد");
 

@@ -462,8 +462,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     auto *maker = formkit::MakeLabel(this, QStringLiteral("Label5(0)"));
-    maker->setText(
-        formkit::Qs("نرم افزار محاسبه ضرايب زلزله 2800 - نسخه ") + QStringLiteral(ZARIB_VERSION));
+    maker->setText(formkit::Qs(ZARIB_CREDIT));
     maker->setAlignment(Qt::AlignCenter);
 
     auto *layout = new QVBoxLayout(this);

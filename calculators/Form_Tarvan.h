@@ -5,9 +5,6 @@
 // buttons open the story forces, the zoning map and the note on the period increase, and print.
 #pragma once
 
-#include <optional>
-
-#include "copy_values.h"
 #include "formkit.h"
 
 class QLineEdit;
@@ -15,6 +12,8 @@ class QListWidget;
 class QPushButton;
 
 namespace calculators {
+
+class CopyValuesButton;
 
 struct EmpiricalInputs;
 
@@ -25,13 +24,10 @@ public:
 
     void Form_Load();
     void Command1_Click();
-    // Puts the C and K of the last calculation on the clipboard, as the boxes show them.
-    void CopyValues_Click();
     EmpiricalInputs ReadInputs() const;
 
 private:
-    QPushButton *copyValues_ = nullptr; // enabled while the boxes show a calculation's C and K
-    std::optional<ShownCoefficients> shown_;
+    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;
     QListWidget *lists_[9] = {}; // List1 .. List8 at their numbers

@@ -1,10 +1,10 @@
 #include "Form_Tarvan2SYSTEM.h"
 
+#include "coefficient_widgets.h"
+
 #include <string_view>
 
-#include <QClipboard>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +17,8 @@
 #include "twosystem.h"
 
 namespace calculators {
+
+using formkit::kPleaseClick;
 namespace {
 
 using formkit::MakeLabel;
@@ -47,8 +49,6 @@ constexpr std::array<std::string_view, 2> kHazardClassEntries = {
     "خطرنسبي خيلي زياد و زياد",
     "     خطر نسبي متوسط وکم    ",
 };
-
-constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
 
 // A schematic elevation of the building: the upper system over the lower one between the roof
 // and the base level, with dimension lines for the two parts and the whole. The three height
@@ -268,9 +268,7 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     inputs->addLayout(cRow);
     inputs->addWidget(result("Text6"));
     // K with the button that copies C and K at the end of its row.
-    copyValues_ = formkit::MakeButton(
-        this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
-    copyValues_->setEnabled(false);
+    copyValues_ = new CopyValuesButton(this);
     auto *kRow = new QHBoxLayout;
     kRow->addWidget(result("Text5"), 1);
     kRow->addWidget(copyValues_);
@@ -312,7 +310,6 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
-    connect(copyValues_, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::CopyValues_Click);
     Form_Load();
 }
 
@@ -330,21 +327,11 @@ void Form_Tarvan2SYSTEM::Command1_Click()
         Utf8(boxes_[2]), Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
         SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
     Apply(outcome);
-    // After a refusal the boxes still show the previous inputs' values: nothing to copy then.
-    shown_ = CoefficientsToPaste(outcome);
-    copyValues_->setEnabled(shown_.has_value());
+    copyValues_->Follow(outcome);
     // A zero period needs a soil type: the list is the control to go to.
     const auto *refusal = std::get_if<seismic::Refusal>(&outcome);
     if (refusal && refusal->control == "List3")
         list3_->setFocus(Qt::OtherFocusReason);
-}
-
-void Form_Tarvan2SYSTEM::CopyValues_Click()
-{
-    if (!shown_)
-        return;
-    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
-    ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
 } // namespace calculators

@@ -7,9 +7,6 @@
 
 #include <array>
 
-#include <optional>
-
-#include "copy_values.h"
 #include "formkit.h"
 
 class QLineEdit;
@@ -18,6 +15,8 @@ class QPushButton;
 
 namespace calculators {
 
+class CopyValuesButton;
+
 class Form_Tarvan2SYSTEM : public formkit::FormWindow
 {
 public:
@@ -25,12 +24,9 @@ public:
 
     void Form_Load();
     void Command1_Click();
-    // Puts the C and K of the last calculation on the clipboard, as the boxes show them.
-    void CopyValues_Click();
 
 private:
-    QPushButton *copyValues_ = nullptr; // enabled while the boxes show a calculation's C and K
-    std::optional<ShownCoefficients> shown_;
+    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     std::array<QLineEdit *, 6> boxes_ {}; // in the order they are read
     QListWidget *list2_ = nullptr;
     QListWidget *list3_ = nullptr;

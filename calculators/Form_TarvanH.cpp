@@ -19,7 +19,7 @@ namespace {
 
 using formkit::MakeLabel;
 
-constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد      ";
+constexpr std::string_view kPleaseClickPeriod = "    لطفا کليک کنيد      "; // one blank more
 
 QLabel *Emphasize(QLabel *label, bool symbol)
 {
@@ -141,7 +141,7 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     FitRows(list6_, 10);
     results->addWidget(list6_);
     auto *command1 = formkit::MakeButton(
-        this, QStringLiteral("Command1"), part.calculateCaption, kPleaseClick);
+        this, QStringLiteral("Command1"), part.calculateCaption, kPleaseClickPeriod);
     command1->setMinimumHeight(32);
     results->addWidget(command1);
     QLineEdit *period = formkit::MakeResultBox(this, QStringLiteral("Text3"));

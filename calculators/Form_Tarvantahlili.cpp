@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +113,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
         { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
             { "Text3" }, { "Text6" }, { "Text4" } });
     // At the end of the K box's row, where the numbers of the texts stand.
-    copyValues_ = formkit::MakeButton(
-        this, QStringLiteral("CopyValues"), kCopyValuesCaption, kCopyValuesTip);
-    copyValues_->setEnabled(false);
+    copyValues_ = new CopyValuesButton(this);
     const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
     for (int i = 0; i < results->count(); ++i)
         if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
@@ -138,7 +134,6 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     page->addWidget(status_);
 
     connect(command1, &QPushButton::clicked, this, &Form_Tarvantahlili::Command1_Click);
-    connect(copyValues_, &QPushButton::clicked, this, &Form_Tarvantahlili::CopyValues_Click);
     Form_Load();
 }
 
@@ -159,17 +154,7 @@ void Form_Tarvantahlili::Command1_Click()
 {
     const seismic::Outcome outcome = CalculateAnalytical(ReadInputs());
     Apply(outcome);
-    // After a refusal the boxes still show the previous inputs' values: nothing to copy then.
-    shown_ = CoefficientsToPaste(outcome);
-    copyValues_->setEnabled(shown_.has_value());
-}
-
-void Form_Tarvantahlili::CopyValues_Click()
-{
-    if (!shown_)
-        return;
-    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
-    ShowNotice(formkit::Qs(shown_->Notice()));
+    copyValues_->Follow(outcome);
 }
 
 } // namespace calculators

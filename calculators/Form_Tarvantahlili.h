@@ -3,9 +3,6 @@
 // one. It shows beside them the note on when they also serve the design of the elements.
 #pragma once
 
-#include <optional>
-
-#include "copy_values.h"
 #include "formkit.h"
 
 class QLineEdit;
@@ -13,6 +10,8 @@ class QListWidget;
 class QPushButton;
 
 namespace calculators {
+
+class CopyValuesButton;
 
 struct AnalyticalInputs;
 
@@ -23,13 +22,10 @@ public:
 
     void Form_Load();
     void Command1_Click();
-    // Puts the C and K of the last calculation on the clipboard, as the boxes show them.
-    void CopyValues_Click();
     AnalyticalInputs ReadInputs() const;
 
 private:
-    QPushButton *copyValues_ = nullptr; // enabled while the boxes show a calculation's C and K
-    std::optional<ShownCoefficients> shown_;
+    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;
     QListWidget *lists_[9] = {}; // List1 .. List8 at their numbers (no List5)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,8 +64,7 @@ void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::
     heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
     auto *credits = new QHBoxLayout;
     QLabel *program = formkit::MakeLabel(parent, QStringLiteral("Credit1"));
-    program->setText(
-        formkit::Qs("نرم افزار محاسبه ضرايب زلزله 2800 - نسخه ") + QStringLiteral(ZARIB_VERSION));
+    program->setText(formkit::Qs(ZARIB_CREDIT));
     QLabel *dedication = formkit::MakeLabel(parent, QStringLiteral("Credit2"),
         "تقديم به مهندسين سازه اي که ايمني ساختمان ها را مي سازند");
     for (QLabel *label : { program, dedication })
@@ -105,6 +106,31 @@ QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const B
     }
     layout->addLayout(row);
     return first;
+}
+
+CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
+    : QPushButton(formkit::Qs(kCopyValuesCaption), window)
+    , window_(window)
+{
+    setObjectName(QStringLiteral("CopyValues"));
+    setToolTip(formkit::Qs(kCopyValuesTip));
+    setAutoDefault(false);
+    setEnabled(false);
+    connect(this, &QPushButton::clicked, this, &CopyValuesButton::Copy);
+}
+
+void CopyValuesButton::Follow(const seismic::Outcome &outcome)
+{
+    shown_ = CoefficientsToPaste(outcome);
+    setEnabled(shown_.has_value());
+}
+
+void CopyValuesButton::Copy()
+{
+    if (!shown_)
+        return;
+    QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
+    window_->ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,

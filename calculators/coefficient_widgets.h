@@ -5,13 +5,21 @@
 #include <span>
 #include <string_view>
 
+#include <optional>
+
+#include <QPushButton>
 #include <QWidget>
+
+#include "copy_values.h"
 
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
+
+namespace formkit {
+class FormWindow;
+}
 
 namespace calculators {
 
@@ -35,7 +43,22 @@ struct ButtonSpec
 // A row of buttons; returns the first.
 QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const ButtonSpec> buttons);
 
-inline constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
+// The "copy values" button of the coefficient calculators: enabled while the window's boxes show
+// a calculation's C and K, it puts them on the clipboard and says so in the window's status line.
+class CopyValuesButton : public QPushButton
+{
+public:
+    explicit CopyValuesButton(formkit::FormWindow *window);
+    // Follows each calculation: after a refusal the boxes still show older values, so nothing
+    // is offered for copying then.
+    void Follow(const seismic::Outcome &outcome);
+
+private:
+    void Copy();
+
+    formkit::FormWindow *window_;
+    std::optional<ShownCoefficients> shown_;
+};
 
 // A list under its prompt label, tall enough to show `rows` entries, added to `layout`.
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,

@@ -19,6 +19,9 @@ class QPushButton;
 
 namespace formkit {
 
+// The tooltip of most buttons: "please click", padded as the windows show it.
+inline constexpr std::string_view kPleaseClick = "    لطفا کليک کنيد     ";
+
 inline QString Qs(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -44,7 +44,7 @@ struct LineSpec
 
 constexpr std::string_view kTitle = "براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ";
 // The credit line: the program's name and version.
-constexpr std::string_view kCredit = "نرم افزار محاسبه ضرايب زلزله 2800 - نسخه " ZARIB_VERSION;
+constexpr std::string_view kCredit = ZARIB_CREDIT;
 
 const LineSpec kEmpiricalLayout[] = {
     { 2.0, 2.5, "nazanin", 25, { Fixed(kTitle) } }, // 1
