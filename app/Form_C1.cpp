@@ -11,6 +11,7 @@
 namespace app {
 
 using formkit::kPleaseClick;
+
 namespace {
 
 constexpr std::string_view kNote

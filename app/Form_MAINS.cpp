@@ -14,7 +14,6 @@
 namespace app {
 
 using formkit::kPleaseClick;
-namespace { } // namespace
 
 using formkit::MakeButton;
 using formkit::MakeLabel;

@@ -1,6 +1,7 @@
 #include "Form_Tarvan2SYSTEM.h"
 
 #include "coefficient_widgets.h"
+#include "list_texts.h"
 
 #include <string_view>
 
@@ -19,31 +20,10 @@
 namespace calculators {
 
 using formkit::kPleaseClick;
+
 namespace {
 
 using formkit::MakeLabel;
-
-constexpr std::array<std::string_view, 4> kZoneEntries = {
-    "        A=0.35  پهنه با خطر نسبي خيلي زياد",
-    "        A=0.30  پهنه با خطر نسبي زياد",
-    "        A=0.25   پهنه با خطر نسبي متوسط",
-    "        A=0.20   پهنه با خطر نسبي کم",
-};
-
-constexpr std::array<std::string_view, 5> kSoilEntries = {
-    "         I  نوع ",
-    "        II  نوع",
-    "        III نوع",
-    " خطر نسبي متوسط وکم- IV نوع ",
-    "خطر نسبي زياد وخيلي زياد - IV نوع   ",
-};
-
-constexpr std::array<std::string_view, 4> kImportanceEntries = {
-    "گروه 1- ضريب اهميت 1/4",
-    "گروه 2 - ضريب اهميت 1/2",
-    "گروه 3 - ضريب اهميت 1",
-    "گروه 4 - ضريب اهميت 0/8",
-};
 
 constexpr std::array<std::string_view, 2> kHazardClassEntries = {
     "خطرنسبي خيلي زياد و زياد",
@@ -279,15 +259,15 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     auto *lists = new QVBoxLayout;
     lists->addWidget(MakeLabel(
         this, QStringLiteral("Label2(0)"), " نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  "));
-    list2_ = FittedList(this, "List2", kZoneEntries);
+    list2_ = FittedList(this, "List2", kSpacedZoneEntries);
     lists->addWidget(list2_);
     lists->addWidget(
         MakeLabel(this, QStringLiteral("Label7(1)"), "لطفا تيپ زمين را انتخاب نماييد"));
-    list3_ = FittedList(this, "List3", kSoilEntries);
+    list3_ = FittedList(this, "List3", kNowSoilEntries);
     lists->addWidget(list3_);
     lists->addWidget(
         MakeLabel(this, QStringLiteral("Label7(2)"), "ضريب اهميت ساختمان را انتخاب کنيد "));
-    list4_ = FittedList(this, "List4", kImportanceEntries);
+    list4_ = FittedList(this, "List4", kSpacedImportanceEntries);
     lists->addWidget(list4_);
     lists->addWidget(
         MakeLabel(this, QStringLiteral("Label7(6)"), "لطفا نوع پهنه را انتخاب نماييد"));

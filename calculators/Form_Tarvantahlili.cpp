@@ -11,6 +11,7 @@
 
 #include "coefficient_widgets.h"
 #include "coefficients.h"
+#include "list_texts.h"
 #include "seismic.h"
 
 namespace calculators {
@@ -20,25 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 2> kInfill = {
     "        بلي   ",
     "         خير",
-};
-constexpr std::array<std::string_view, 4> kZones = {
-    "        A=0.35  پهنه با خطر نسبي خيلي زياد",
-    "        A=0.30  پهنه با خطر نسبي زياد",
-    "        A=0.25   پهنه با خطر نسبي متوسط",
-    "        A=0.20   پهنه با خطر نسبي کم",
-};
-constexpr std::array<std::string_view, 5> kSoils = {
-    "         I  نوع ",
-    "        II  نوع",
-    "        III نوع",
-    " خطر نسبي متوسط وکم- IV نوع ",
-    "خطر نسبي زياد وخيلي زياد - IV نوع   ",
-};
-constexpr std::array<std::string_view, 4> kImportance = {
-    "گروه 1- ضريب اهميت 1/4",
-    "گروه 2 - ضريب اهميت 1/2",
-    "گروه 3 - ضريب اهميت 1",
-    "گروه 4 - ضريب اهميت 0/8",
 };
 constexpr std::array<std::string_view, 5> kPeriodSystems = {
     "       سيستم قاب خمشي فولادي",
@@ -82,7 +64,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     lists_[6] = AddLabelledList(right, this, "Label2(1)", "لطفا سيستم ساختمان را انتخاب نماييد  ",
         "List6", kPeriodSystems, 5);
     lists_[2] = AddLabelledList(left, this, "Label2(2)",
-        "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", kZones, 4);
+        "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", kSpacedZoneEntries, 4);
     middle->addLayout(right, 1);
     middle->addLayout(left, 1);
     inputs->addLayout(middle);
@@ -93,9 +75,9 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     lists_[8] = AddLabelledList(classColumn, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد",
         "List8", kHazardClasses, 2);
     lists_[4] = AddLabelledList(importanceColumn, this, "Label7(2)",
-        "ضريب اهميت ساختمان را انتخاب کنيد ", "List4", kImportance, 4);
-    lists_[3] = AddLabelledList(
-        soilColumn, this, "Label7(4)", "لطفا تيپ زمين را انتخاب نماييد", "List3", kSoils, 5);
+        "ضريب اهميت ساختمان را انتخاب کنيد ", "List4", kSpacedImportanceEntries, 4);
+    lists_[3] = AddLabelledList(soilColumn, this, "Label7(4)", "لطفا تيپ زمين را انتخاب نماييد",
+        "List3", kNowSoilEntries, 5);
     for (QVBoxLayout *column : { classColumn, importanceColumn, soilColumn }) {
         column->addStretch();
         site->addLayout(column, 1);
