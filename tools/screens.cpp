@@ -11,10 +11,10 @@
 
 #include "Form_EQ.h"
 #include "Form_MAINS.h"
-#include "Form_Z.h"
 #include "Form_Tarvan.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
+#include "Form_Z.h"
 #include "fonts.h"
 #include "printing.h"
 #include "report_print.h"
@@ -43,6 +43,18 @@ void Save(QWidget *w, const QString &path)
     w->grab().save(path);
 }
 
+// The empirical calculator's worked example: H = 20 m, W = 1000 t, zone 1, soil II, group 3,
+// steel moment frame, no infill, no increase, system row 19, high hazard.
+void CalculateWorkedExample(QWidget *w)
+{
+    Type(w, "Text1", "20");
+    Type(w, "Text2", "1000");
+    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
+             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
+        Select(w, list, row);
+    Press(w, "Command1");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,13 +74,7 @@ int main(int argc, char *argv[])
         { "tarvan",
             [](const QString &path) {
                 calculators::Form_Tarvan w;
-                Type(&w, "Text1", "20");
-                Type(&w, "Text2", "1000");
-                for (auto [list, row] :
-                    { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 },
-                        { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-                    Select(&w, list, row);
-                Press(&w, "Command1");
+                CalculateWorkedExample(&w);
                 Save(&w, path);
             } },
         { "tahlili",
@@ -85,13 +91,7 @@ int main(int argc, char *argv[])
         { "report",
             [](const QString &path) {
                 calculators::Form_Tarvan w;
-                Type(&w, "Text1", "20");
-                Type(&w, "Text2", "1000");
-                for (auto [list, row] :
-                    { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 },
-                        { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-                    Select(&w, list, row);
-                Press(&w, "Command1");
+                CalculateWorkedExample(&w);
                 QString pdf = path;
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 reports::SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), pdf);
@@ -102,7 +102,11 @@ int main(int argc, char *argv[])
                 Press(&w, "Command1");
                 Save(&w, path);
             } },
-        { "chart", [](const QString &path) { app::form_Z1 w; Save(&w, path); } },
+        { "chart",
+            [](const QString &path) {
+                app::form_Z1 w;
+                Save(&w, path);
+            } },
         { "zb",
             [](const QString &path) {
                 calculators::Form_Tarvanzb w;
