@@ -29,6 +29,12 @@ reports::ControlTexts ReadControlTexts(const QWidget *window)
 
 namespace {
 
+ReportSink &Sink()
+{
+    static ReportSink sink;
+    return sink;
+}
+
 void Tell(QWidget *window, const QString &text)
 {
     if (auto *form = dynamic_cast<formkit::FormWindow *>(window))
@@ -37,6 +43,10 @@ void Tell(QWidget *window, const QString &text)
 
 void Print(QWidget *window, const reports::Page &page)
 {
+    if (Sink()) {
+        Sink()(page);
+        return;
+    }
     const reports::PrintResult result = reports::PrintToDefaultPrinter(page);
     if (result == reports::PrintResult::Printed) {
         Tell(window, formkit::Qs("گزارش براي چاپگر پيش فرض فرستاده شد."));
@@ -72,6 +82,11 @@ void Print(QWidget *window, const reports::Page &page)
 }
 
 } // namespace
+
+void SetReportSinkForTesting(ReportSink sink)
+{
+    Sink() = std::move(sink);
+}
 
 void PrintEmpiricalReport(QWidget *window)
 {

@@ -3,6 +3,8 @@
 // the user names. The window's contents are never changed.
 #pragma once
 
+#include <functional>
+
 #include "report_page.h"
 
 class QWidget;
@@ -14,5 +16,10 @@ reports::ControlTexts ReadControlTexts(const QWidget *window);
 
 void PrintEmpiricalReport(QWidget *window);
 void PrintAnalyticalReport(QWidget *window);
+
+// Tests only: while a sink is set, a print button hands its page to the sink instead of the
+// printer, silently. An empty function restores the printer.
+using ReportSink = std::function<void(const reports::Page &)>;
+void SetReportSinkForTesting(ReportSink sink);
 
 } // namespace app

@@ -1,0 +1,473 @@
+// A seeded random walk through every window of the program: hostile and ordinary texts typed into
+// every box, list rows picked and cleared, every button pressed, thousands of times per window.
+// Whatever happens, no control may show a value that is not a finite number, and a refused press
+// leaves every result as it was. Printing goes to PDF files in a temporary folder.
+#include "fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "Form_MAINS.h"
+#include "formkit.h"
+#include "navigation.h"
+#include "printing.h"
+#include "report_print.h"
+
+namespace {
+
+constexpr int kEventsPerWindow = 2500;
+constexpr std::uint32_t kSeed = 2800;
+constexpr int kPdfsPerWindow = 2; // later pages are checked, not painted
+constexpr int kModalPresses = 4; // presses of a button that opens a modal window
+
+// The windows of the program by name, each with the way the program makes it.
+struct WindowMaker
+{
+    QString name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+std::vector<WindowMaker> EveryWindow()
+{
+    std::vector<WindowMaker> windows;
+    windows.push_back({ QStringLiteral("Form_MAINS"),
+        [] { return std::unique_ptr<QWidget>(std::make_unique<app::Form_MAINS>()); } });
+    for (const app::NavigationRule &rule : app::NavigationMap()) {
+        const std::unique_ptr<QWidget> probe(rule.open(nullptr));
+        const QString name = probe->objectName();
+        if (std::any_of(windows.begin(), windows.end(),
+                [&name](const WindowMaker &known) { return known.name == name; }))
+            continue;
+        const app::WindowFactory factory = rule.open;
+        windows.push_back({ name, [factory] {
+                               std::unique_ptr<QWidget> window(factory(nullptr));
+                               app::WireNavigation(window.get());
+                               return window;
+                           } });
+    }
+    return windows;
+}
+
+// "nan", "-inf", "Infinity" as words; "Information" or "financial" are not numbers.
+bool ShowsNonFinite(const QString &text)
+{
+    static const QRegularExpression word(
+        QStringLiteral("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+// Types the text key by key, the way a user does; characters without a key of their own on a
+// Latin keyboard (Persian digits) arrive as key events that carry their text.
+void TypeKeys(QWidget *box, const QString &text)
+{
+    for (const char32_t code : text.toUcs4()) {
+        if (code >= 0x20 && code < 0x7F) {
+            QTest::keyClick(box, static_cast<char>(code));
+            continue;
+        }
+        const QString character = QString::fromUcs4(&code, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// A result whose text repeats what the user typed, character for character: the upper part's
+// height. It may say "nan" if the user wrote that.
+struct Echo
+{
+    const char *window;
+    const char *label;
+    const char *box;
+    const char *prefix;
+    const char *suffix;
+};
+constexpr Echo kEchoes[] = { { "Form_TarvanH2", "Label1(2)", "Text2", "H2=", " m" } };
+
+class Walk
+{
+public:
+    Walk(QWidget *window, std::uint32_t seed, const QString &pdfFolder)
+        : window_(window)
+        , form_(dynamic_cast<formkit::FormWindow *>(window))
+        , random_(seed)
+        , seed_(seed)
+        , pdfFolder_(pdfFolder)
+    {
+        const QString name = window->objectName();
+        std::set<QString> special;
+        for (const app::NavigationRule &rule : app::NavigationMap())
+            if (name == QLatin1String(rule.opener)) {
+                navigation_.push_back(Find<QPushButton>(window, rule.button));
+                special.insert(QLatin1String(rule.button));
+            }
+        for (const app::ActionRule &rule : app::ActionMap())
+            if (name == QLatin1String(rule.window)) {
+                printing_.push_back(Find<QPushButton>(window, rule.button));
+                special.insert(QLatin1String(rule.button));
+            }
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (!special.count(button->objectName()))
+                others_.push_back(button);
+        for (QLineEdit *box : window->findChildren<QLineEdit *>())
+            if (!box->isReadOnly())
+                inputs_.push_back(box);
+        lists_ = window->findChildren<QListWidget *>();
+        for (const Echo &echo : kEchoes)
+            if (name == QLatin1String(echo.window))
+                echo_ = &echo;
+    }
+
+    // Runs the walk until the first failed check, which is reported.
+    void Run(int events)
+    {
+        app::SetReportSinkForTesting([this](const reports::Page &page) { Printed(page); });
+        for (int event = 0; event < events && !failed_; ++event) {
+            Step();
+            if (!window_->isVisible())
+                window_->show(); // a close button was pressed
+            CheckNoNonFinite();
+            if (event % 16 == 0)
+                QCoreApplication::processEvents(); // layouts and paints with whatever is shown
+        }
+        app::SetReportSinkForTesting({});
+    }
+
+    int presses() const { return presses_; }
+    int refusals() const { return refusals_; }
+    int written() const { return written_; } // presses that wrote the results
+    bool hasInputs() const { return !inputs_.empty(); }
+    int pages() const { return pages_; }
+
+private:
+    int Uniform(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+    void Note(const QString &event)
+    {
+        recent_.push_back(event);
+        if (recent_.size() > 12)
+            recent_.pop_front();
+    }
+
+    void Fail(const QString &what)
+    {
+        failed_ = true;
+        QStringList context(recent_.begin(), recent_.end());
+        ADD_FAILURE() << window_->objectName().toStdString() << " (seed " << seed_
+                      << "): " << what.toStdString() << "\nlast events:\n  "
+                      << context.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    QString OrdinaryNumber()
+    {
+        const int value = Uniform(100000);
+        switch (Uniform(4)) {
+        case 0:
+            return QString::number(value % 60);
+        case 1:
+            return QString::number(value / 100.0, 'f', Uniform(4));
+        case 2:
+            return QString::number(value / 100000.0, 'g', 1 + Uniform(6));
+        default:
+            return QString::number(1 + value % 2000);
+        }
+    }
+
+    QString HostileText()
+    {
+        static const char *const kTexts[] = { "", " ", "   ", "\t", "nan", "NaN", "-nan", "inf",
+            "-inf", "Infinity", "1e39", "-1e39", "3.4028235e38", "1e-39", "1e-46", "-0", "-0.0",
+            "0", "0.0", "00000", ".", "-", "+", "e", "1e", "0x1A", "1,5", "1 000", "99999999999",
+            "-99999999999", "1e38", "abc", "H", "۱۲٫۵", "۰", "-۳", "٠٫٢", "۱۰۰۰", "١e٢", "--1",
+            "+-1", "١٢٣", "Ｘ", "🙂", "0.000001", "1e-7" };
+        const int count = static_cast<int>(std::size(kTexts));
+        const int pick = Uniform(count + 3);
+        if (pick == count)
+            return QString(4000, QLatin1Char('9')); // very long
+        if (pick == count + 1)
+            return QString(3000, QLatin1Char('x')) + QStringLiteral("۱");
+        if (pick == count + 2) { // any number of any size
+            const double magnitude = std::pow(10.0, Uniform(9000) / 100.0 - 45.0);
+            return QString::number(Uniform(2) ? -magnitude : magnitude, 'g', 1 + Uniform(17));
+        }
+        return QString::fromUtf8(kTexts[pick]);
+    }
+
+    QString TextToType() { return Uniform(10) < 7 ? OrdinaryNumber() : HostileText(); }
+
+    void Step()
+    {
+        const int kind = Uniform(100);
+        if (kind < 45 && !inputs_.empty())
+            TypeOne();
+        else if (kind < 65 && !lists_.isEmpty())
+            PickOne();
+        else if (kind < 67 && !inputs_.empty())
+            FillAll();
+        else
+            PressOne();
+    }
+
+    void TypeOne()
+    {
+        QLineEdit *box
+            = inputs_[static_cast<std::size_t>(Uniform(static_cast<int>(inputs_.size())))];
+        const QString text = TextToType();
+        Note(QStringLiteral("type \"%1\" into %2").arg(text.left(40), box->objectName()));
+        if (text.size() <= 12 && Uniform(4) == 0) {
+            box->clear();
+            TypeKeys(box, text);
+        } else {
+            box->setText(text);
+        }
+    }
+
+    // A user filling in the whole form: every box an ordinary number, so that presses succeed.
+    void FillAll()
+    {
+        Note(QStringLiteral("fill every box with a number"));
+        for (QLineEdit *box : inputs_)
+            box->setText(OrdinaryNumber());
+    }
+
+    void PickOne()
+    {
+        QListWidget *list = lists_[Uniform(static_cast<int>(lists_.size()))];
+        if (Uniform(5) == 0) {
+            Note(QStringLiteral("clear the selection of %1").arg(list->objectName()));
+            list->clearSelection();
+            return;
+        }
+        const int row = Uniform(list->count());
+        Note(QStringLiteral("pick row %1 of %2").arg(row).arg(list->objectName()));
+        if (Uniform(3) == 0) { // with the mouse, on the row's place in the list
+            list->scrollToItem(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                list->visualItemRect(list->item(row)).center());
+        } else {
+            list->setCurrentRow(row);
+        }
+    }
+
+    void PressOne()
+    {
+        // Whatever modal window a press opens (another window, a file dialog, a question) is
+        // closed as soon as its event loop runs, so that the walk goes on. Such a button is
+        // pressed a few times only: the windows it opens have walks of their own.
+        QPushButton *pressed = nullptr;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [this, &pressed] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != window_) {
+                ++modalOpens_[pressed];
+                modal->close();
+            }
+        });
+        closer.start();
+        auto press = [this, &pressed](QPushButton *button) {
+            pressed = button;
+            if (Uniform(4) == 0)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                button->click();
+        };
+
+        const int pick = Uniform(100);
+        if (pick < 2 && !navigation_.empty()) {
+            QPushButton *button = navigation_[static_cast<std::size_t>(
+                Uniform(static_cast<int>(navigation_.size())))];
+            if (modalOpens_[button] >= kModalPresses)
+                return;
+            Note(QStringLiteral("press %1 (opens a window)").arg(button->objectName()));
+            press(button);
+            return;
+        }
+        if (pick < 12 && !printing_.empty()) {
+            QPushButton *button
+                = printing_[static_cast<std::size_t>(Uniform(static_cast<int>(printing_.size())))];
+            Note(QStringLiteral("press %1 (prints)").arg(button->objectName()));
+            const QStringList before = Results();
+            press(button);
+            if (Results() != before)
+                Fail(QStringLiteral("printing changed the window"));
+            return;
+        }
+        if (others_.empty())
+            return;
+        QPushButton *button
+            = others_[static_cast<std::size_t>(Uniform(static_cast<int>(others_.size())))];
+        if (modalOpens_[button] >= kModalPresses)
+            return;
+        Note(QStringLiteral("press %1").arg(button->objectName()));
+        const QStringList before = Results();
+        const QString status = form_ ? form_->statusLine()->text() : QString();
+        if (form_)
+            form_->statusLine()->clear(); // so that a refusal of this press can be told
+        const QString typed = echo_ ? Find<QLineEdit>(window_, echo_->box)->text() : QString();
+        press(button);
+        ++presses_;
+        if (form_ && !CheckPress(before, status))
+            echoed_ = typed; // the results were written
+    }
+
+    // After a press: either the results were written and nothing is marked, or the status line
+    // says why the press was refused, at most the one box at fault is marked and has the focus,
+    // and no result changed. True when the press was refused or calculated nothing.
+    bool CheckPress(const QStringList &before, const QString &statusBefore)
+    {
+        QLabel *status = form_->statusLine();
+        QList<QLineEdit *> marked;
+        for (QLineEdit *box : window_->findChildren<QLineEdit *>())
+            if (box->property("refused").toBool())
+                marked << box;
+        if (status->text().isEmpty() && !marked.isEmpty()) {
+            // A button that neither calculates nor refuses (copying values) leaves the mark of
+            // an earlier refusal, and its message.
+            status->setText(statusBefore);
+            if (Results() != before)
+                Fail(QStringLiteral("a press that calculated nothing changed a result"));
+            return true;
+        }
+        const bool notice = status->styleSheet().contains(QLatin1String("#1b5e20"));
+        if (status->text().isEmpty() || notice) {
+            if (!marked.isEmpty())
+                Fail(QStringLiteral("a box stays marked after a press that was not refused: ")
+                    + marked.front()->objectName());
+            ++written_;
+            return false;
+        }
+        ++refusals_;
+        if (Results() != before)
+            Fail(QStringLiteral("a refused press changed a result: ") + status->text());
+        if (marked.size() > 1)
+            Fail(QStringLiteral("more than one box marked"));
+        if (marked.size() == 1 && window_->focusWidget() != marked.front())
+            Fail(QStringLiteral("the refused box does not have the focus: ")
+                + marked.front()->objectName());
+        return true;
+    }
+
+    // What the window shows that the user did not type: read-only boxes and labels.
+    QStringList Results() const
+    {
+        QStringList texts;
+        for (const QLineEdit *box : window_->findChildren<QLineEdit *>())
+            if (box->isReadOnly())
+                texts << box->objectName() + QLatin1Char('=') + box->text();
+        for (const QLabel *label : window_->findChildren<QLabel *>())
+            if (label->objectName() != QLatin1String("Status"))
+                texts << label->objectName() + QLatin1Char('=') + label->text();
+        return texts;
+    }
+
+    void CheckNoNonFinite()
+    {
+        for (const QLineEdit *box : window_->findChildren<QLineEdit *>())
+            if (box->isReadOnly() && ShowsNonFinite(box->text()))
+                return Fail(box->objectName() + QStringLiteral(" shows ") + box->text().left(80));
+        for (const QLabel *label : window_->findChildren<QLabel *>()) {
+            if (!ShowsNonFinite(label->text()))
+                continue;
+            if (echo_ && label->objectName() == QLatin1String(echo_->label)
+                && label->text()
+                    == QLatin1String(echo_->prefix) + echoed_ + QLatin1String(echo_->suffix))
+                continue; // the user's own text, repeated
+            return Fail(label->objectName() + QStringLiteral(" shows ") + label->text().left(80));
+        }
+    }
+
+    // The print buttons' pages: the first few painted into PDF files, every one checked.
+    void Printed(const reports::Page &page)
+    {
+        ++pages_;
+        if (page.empty())
+            return Fail(QStringLiteral("an empty report page"));
+        QStringList typed; // a line may repeat a typed text as it stands
+        for (const QLineEdit *box : inputs_)
+            if (ShowsNonFinite(box->text()))
+                typed << box->text();
+        for (const reports::PageLine &line : page) {
+            QString text = QString::fromStdString(line.text);
+            for (const QString &own : typed)
+                text.remove(own);
+            if (ShowsNonFinite(text))
+                return Fail(QStringLiteral("the report shows ") + text.left(80));
+        }
+        if (pages_ > kPdfsPerWindow)
+            return;
+        const QString path
+            = QStringLiteral("%1/%2-%3.pdf").arg(pdfFolder_, window_->objectName()).arg(pages_);
+        if (!reports::SavePdf(page, path) || QFileInfo(path).size() == 0)
+            Fail(QStringLiteral("no PDF written at ") + path);
+    }
+
+    QWidget *window_;
+    formkit::FormWindow *form_;
+    std::mt19937 random_;
+    std::uint32_t seed_;
+    QString pdfFolder_;
+    std::vector<QLineEdit *> inputs_;
+    QList<QListWidget *> lists_;
+    std::vector<QPushButton *> navigation_;
+    std::vector<QPushButton *> printing_;
+    std::vector<QPushButton *> others_;
+    std::map<QPushButton *, int> modalOpens_;
+    const Echo *echo_ = nullptr;
+    QString echoed_; // the echoed box's text at the last press that wrote the results
+    std::deque<QString> recent_;
+    bool failed_ = false;
+    int presses_ = 0;
+    int refusals_ = 0;
+    int written_ = 0;
+    int pages_ = 0;
+};
+
+} // namespace
+
+TEST(RandomWalk, EveryWindowSurvivesHostileInput)
+{
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
+    const std::vector<WindowMaker> windows = EveryWindow();
+    EXPECT_GE(windows.size(), 13u); // the menu and every window the map opens
+    std::uint32_t seed = kSeed;
+    int pages = 0;
+    for (const WindowMaker &maker : windows) {
+        SCOPED_TRACE(maker.name.toStdString());
+        std::unique_ptr<QWidget> window = maker.make();
+        window->show();
+        QElapsedTimer clock;
+        clock.start();
+        Walk walk(window.get(), seed++, pdfs.path());
+        walk.Run(kEventsPerWindow);
+        pages += walk.pages();
+        std::printf("%-20s %d events: %d presses, %d refused, %d calculated, %d pages, %lld ms\n",
+            qPrintable(maker.name), kEventsPerWindow, walk.presses(), walk.refusals(),
+            walk.written(), walk.pages(), static_cast<long long>(clock.elapsed()));
+        // A calculator whose presses were all refused, or never, has not been walked through.
+        if (walk.hasInputs() && walk.presses() > 50) {
+            EXPECT_GT(walk.refusals(), 0) << "no press was refused";
+            EXPECT_GT(walk.written(), 0) << "no press calculated";
+        }
+    }
+    EXPECT_GT(pages, 0) << "nothing was printed";
+}
