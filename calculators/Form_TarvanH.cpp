@@ -160,6 +160,9 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     QLabel *height = MakeOutput(this, "Label1(2)", " ");
     for (QLabel *noted : { ru, height })
         noted->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+    // The upper part's height is repeated as typed, however long: it must not widen the window.
+    height->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    height->setMinimumWidth(180);
     factors->addWidget(ru, 0, 0);
     factors->addWidget(MakeOutput(this, "Label1(1)", " "), 0, 1);
     factors->addWidget(height, 1, 0);

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QApplication>
+
 #include <memory>
 
 #include <QDialog>
@@ -228,6 +230,22 @@ TEST(Form_TarvanH, PressRightAfterOpeningAndThePartHeightOfEach)
         EXPECT_EQ(Text(window.get(), "Label1(5)"), Entries(window.get(), "List6").at(18));
         EXPECT_EQ(Text(window.get(), "Label1(20)"), "200m");
     }
+}
+
+TEST(Form_TarvanH, AHeightEchoedAsTypedDoesNotWidenTheWindow)
+{
+    std::unique_ptr<QDialog> window(kPeriodWindows[1].make(nullptr));
+    window->show();
+    Click(window.get(), "Command1");
+    QApplication::processEvents();
+    const int width = window->width();
+    const int hint = window->sizeHint().width();
+    Type(window.get(), "Text2", QByteArray(1000, '7').constData());
+    Click(window.get(), "Command1");
+    QApplication::processEvents();
+    EXPECT_EQ(Text(window.get(), "Label1(2)").size(), 1000 + 5); // "H2=" ... " m"
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->sizeHint().width(), hint);
 }
 
 TEST(Form_TarvanH, RefusalChangesNothing)
