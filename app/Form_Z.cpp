@@ -5,9 +5,9 @@
 
 #include <QVBoxLayout>
 
+#include "curve_chart.h"
 #include "formkit.h"
 #include "seismic.h"
-#include "spectrum_chart.h"
 
 namespace app {
 namespace {
@@ -77,16 +77,16 @@ constexpr double kSampleStep = 0.01; // [s]
 Form_Z::Form_Z(QWidget *parent, Chart chart)
     : QDialog(parent)
 {
-    const ChartSpec &spec = kCharts[chart == Chart::HighHazard ? 0 : 1];
-    setObjectName(QLatin1String(spec.name));
-    setWindowTitle(formkit::Qs(spec.caption));
+    const ChartSpec &config = kCharts[chart == Chart::HighHazard ? 0 : 1];
+    setObjectName(QLatin1String(config.name));
+    setWindowTitle(formkit::Qs(config.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    chart_ = new SpectrumChart(this, QStringLiteral("Chart"), spec.size);
+    chart_ = new SpectrumChart(this, QStringLiteral("Chart"), config.size);
     chart_->setAxes({ QStringLiteral("T (s)"), 0, kLastPeriod, 0.5 },
-        { QStringLiteral("B1"), 0, spec.top, 0.5 });
-    chart_->setCaption(formkit::Qs(spec.figure));
-    for (const CurveSpec &curve : spec.curves) {
+        { QStringLiteral("B1"), 0, config.top, 0.5 });
+    chart_->setCaption(formkit::Qs(config.figure));
+    for (const CurveSpec &curve : config.curves) {
         const seismic::SoilParameters soil = seismic::SoilParametersFor(curve.soil);
         // The windows hold periods in single precision; the chart samples B1 the same way.
         auto b1 = [soil](double T) { return seismic::ShapeFactorB1(static_cast<float>(T), soil); };

@@ -24,8 +24,8 @@
 
 #include "parse.h"
 #include "reflection.h"
-#include "spectrum_chart.h"
-#include "spectrum_table.h"
+#include "curve_chart.h"
+#include "reflection_table.h"
 
 namespace calculators {
 namespace {

@@ -96,9 +96,9 @@ QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const B
 {
     auto *row = new QHBoxLayout;
     QPushButton *first = nullptr;
-    for (const ButtonSpec &spec : buttons) {
+    for (const ButtonSpec &wanted : buttons) {
         QPushButton *button = formkit::MakeButton(
-            parent, QString::fromLatin1(spec.name), spec.caption, spec.tooltip);
+            parent, QString::fromLatin1(wanted.name), wanted.caption, wanted.tooltip);
         button->setMinimumHeight(32);
         row->addWidget(button);
         if (!first)

@@ -116,9 +116,9 @@ template <std::size_t N> Page Build(const LineSpec (&layout)[N], const ControlTe
 {
     Page page;
     page.reserve(N);
-    for (const LineSpec &spec : layout) {
-        PageLine line { spec.x, spec.y, std::string(spec.font), spec.size, {} };
-        for (const Item &item : spec.items) {
+    for (const LineSpec &wanted : layout) {
+        PageLine line { wanted.x, wanted.y, std::string(wanted.font), wanted.size, {} };
+        for (const Item &item : wanted.items) {
             switch (item.kind) {
             case Item::Kind::Fixed:
                 line.text += item.text;

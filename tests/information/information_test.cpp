@@ -10,7 +10,7 @@
 #include "Form_PAHNEBANDI.h"
 #include "Form_Z.h"
 #include "seismic.h"
-#include "spectrum_chart.h"
+#include "curve_chart.h"
 #include "zoning_map_data.h"
 
 namespace {

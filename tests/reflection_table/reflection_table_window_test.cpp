@@ -14,7 +14,7 @@
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 #include "parse.h"
-#include "spectrum_chart.h"
+#include "curve_chart.h"
 
 using calculators::Form_Tarvanzb;
 

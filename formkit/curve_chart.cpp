@@ -1,4 +1,4 @@
-#include "spectrum_chart.h"
+#include "curve_chart.h"
 
 #include <algorithm>
 #include <cmath>

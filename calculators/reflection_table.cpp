@@ -1,4 +1,4 @@
-#include "spectrum_table.h"
+#include "reflection_table.h"
 
 #include "display.h"
 

@@ -8,7 +8,7 @@
 #include "copy_values.h"
 #include "parse.h"
 #include "reflection.h"
-#include "spectrum_table.h"
+#include "reflection_table.h"
 #include "twosystem.h"
 
 namespace {
