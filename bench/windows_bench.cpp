@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -92,6 +93,18 @@ int main(int argc, char *argv[])
         Press(*window); // the first press pays for one-time layout work
         Row("press", window->objectName(), MedianMs(kRuns * 20, [&] { Press(*window); }), "< 1 ms");
     }
+
+    // The spectrum table at 0.01 s: 451 rows computed, written into the table and plotted.
+    reflection.findChild<QListWidget *>(QStringLiteral("List3"))->setCurrentRow(1);
+    auto *step = reflection.findChild<QComboBox *>(QStringLiteral("SpectrumStep"));
+    Row("spectrum", QStringLiteral("451 rows, painted"),
+        MedianMs(kRuns,
+            [&] {
+                step->setCurrentIndex(2);
+                step->setCurrentIndex(0);
+                reflection.grab();
+            }),
+        "-");
 
     QTemporaryDir dir;
     const reports::Page page = reports::EmpiricalReport(app::ReadControlTexts(&empirical));
