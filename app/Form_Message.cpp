@@ -31,6 +31,8 @@ Form_Message::Form_Message(QWidget *parent)
     text->setAlignment(Qt::AlignTop | Qt::AlignRight);
     auto *version = formkit::MakeLabel(this, QStringLiteral("Label2"));
     version->setText(formkit::Qs("نسخه ") + QStringLiteral(ZARIB_VERSION));
+    formkit::InReadingOrder(text);
+    formkit::InReadingOrder(version);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(formkit::Qs("بستن"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

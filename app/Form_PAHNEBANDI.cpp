@@ -460,6 +460,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
         "بخوانيد و همان پهنه را در فهرست پهنه ها انتخاب کنيد. مرز کشورها از Natural Earth "
         "(مالکيت عمومي) گرفته شده است.");
     note->setWordWrap(true);
+    formkit::InReadingOrder(note);
     note->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     auto *maker = formkit::MakeLabel(this, QStringLiteral("Label5(0)"));
     maker->setText(formkit::Qs(ZARIB_CREDIT));

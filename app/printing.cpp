@@ -62,6 +62,8 @@ void Print(QWidget *window, const reports::Page &page)
     question.setObjectName(QStringLiteral("PrintFallback"));
     QPushButton *save = question.addButton(formkit::Qs("ذخيره PDF"), QMessageBox::AcceptRole);
     question.addButton(formkit::Qs("انصراف"), QMessageBox::RejectRole);
+    for (QWidget *own : question.findChildren<QWidget *>())
+        formkit::InReadingOrder(own);
     question.exec();
     if (question.clickedButton() != save) {
         Tell(window, why);

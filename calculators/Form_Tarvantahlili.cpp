@@ -94,6 +94,12 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
             { "Text3" }, { "Text6" }, { "Text4" } });
+    // The two halves of the note's second line are fixed texts: room for all of each.
+    for (const auto &[name, text] :
+        { std::pair { "Text11", kDriftNoteText11 }, std::pair { "Text12", kDriftNoteText12 } }) {
+        auto *box = findChild<QLineEdit *>(QLatin1String(name));
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(formkit::Qs(text)) + 24);
+    }
     // At the end of the K box's row, where the numbers of the texts stand.
     copyValues_ = new CopyValuesButton(this);
     const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));

@@ -22,9 +22,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "curve_chart.h"
 #include "parse.h"
 #include "reflection.h"
-#include "curve_chart.h"
 #include "reflection_table.h"
 
 namespace calculators {
@@ -185,6 +185,11 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
 
     copy_ = MakeButton(this, QStringLiteral("SpectrumCopy"), kCopyCaption, kCopyTip);
     save_ = MakeButton(this, QStringLiteral("SpectrumSave"), kSaveCaption, kSaveTip);
+    // The panel's own sentences read in the window's direction.
+    for (QWidget *own : std::initializer_list<QWidget *> { title, classLabel,
+             findChild<QLabel *>(QStringLiteral("SpectrumStepLabel")), hazardClass_, step_, copy_,
+             save_ })
+        formkit::InReadingOrder(own);
     auto *actions = new QHBoxLayout;
     actions->addWidget(copy_);
     actions->addWidget(save_);

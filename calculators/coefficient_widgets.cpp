@@ -113,6 +113,7 @@ CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
     , window_(window)
 {
     setObjectName(QStringLiteral("CopyValues"));
+    formkit::InReadingOrder(this);
     setToolTip(formkit::Qs(kCopyValuesTip));
     setAutoDefault(false);
     setEnabled(false);
@@ -138,7 +139,6 @@ QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *la
     int rows)
 {
     QLabel *label = formkit::MakeLabel(parent, QString::fromLatin1(labelName), prompt);
-    label->setWordWrap(true);
     QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(listName), entries);
     FitRows(list, rows);
     // Wide enough for the entries, short of the very long system names which scroll instead.

@@ -168,9 +168,9 @@ seismic::Outcome CalculateAnalytical(const AnalyticalInputs &in)
         { "Text9", kEtabs },
         { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(c.B, 3) },
         { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(c.K, 3) },
-        { "Text7", "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر" },
-        { "Text12", "باشد براي طراحي المان استفاده ميشود" },
-        { "Text11", "1.25T>T(Etabs) " },
+        { "Text7", std::string(kDriftNoteText7) },
+        { "Text12", std::string(kDriftNoteText12) },
+        { "Text11", std::string(kDriftNoteText11) },
     };
     AppendSystemTexts(texts, "Label1(1)", system);
     return texts;

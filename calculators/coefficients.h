@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "outcome.h"
 
@@ -37,6 +38,13 @@ struct AnalyticalInputs
     std::optional<int> lateralSystem {}; // List7
     std::optional<int> hazardClass {}; // List8
 };
+
+// The analytical window's fixed note on when its coefficients also serve the design of the
+// elements, in its three boxes Text7, Text11 and Text12.
+inline constexpr std::string_view kDriftNoteText7
+    = "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر";
+inline constexpr std::string_view kDriftNoteText11 = "1.25T>T(Etabs) ";
+inline constexpr std::string_view kDriftNoteText12 = "باشد براي طراحي المان استفاده ميشود";
 
 seismic::Outcome CalculateEmpirical(const EmpiricalInputs &inputs);
 seismic::Outcome CalculateAnalytical(const AnalyticalInputs &inputs);

@@ -4,16 +4,62 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVariant>
 
 namespace formkit {
 namespace {
 
 const char kRefusedProperty[] = "refused";
+const char kReadingOrderProperty[] = "readingOrder";
 const QString kErrorStyle = QStringLiteral("color: #b71c1c; font-weight: bold;");
 const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62828; }");
 
+// A list that stays without a current entry when it takes the focus. Qt would otherwise make
+// the first entry current on focus and paint it framed and tinted, so that an unanswered
+// question looks answered; the arrow keys still start from the top.
+class ChoiceList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && selectedItems().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
+// List entries in the order they were written, aligned as the list's direction wants.
+class AsWrittenDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment
+            = QStyle::visualAlignment(option->direction, option->displayAlignment);
+        option->direction = Qt::LeftToRight;
+    }
+};
+
 } // namespace
+
+void InReadingOrder(QWidget *control)
+{
+    control->setProperty(kReadingOrderProperty, true);
+}
+
+bool IsInReadingOrder(const QWidget *control)
+{
+    return control->property(kReadingOrderProperty).toBool();
+}
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text)
 {
@@ -40,7 +86,8 @@ QLineEdit *MakeResultBox(QWidget *parent, const QString &name)
 QListWidget *MakeList(
     QWidget *parent, const QString &name, std::span<const std::string_view> entries)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new ChoiceList(parent);
+    list->setItemDelegate(new AsWrittenDelegate(list));
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (std::string_view entry : entries)
@@ -81,6 +128,7 @@ FormWindow::FormWindow(QWidget *parent, const QString &name, std::string_view ca
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
+    InReadingOrder(status_);
     status_->setWordWrap(true);
     status_->setStyleSheet(kErrorStyle);
 }

@@ -27,6 +27,15 @@ inline QString Qs(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// How a text reads. The system's captions, prompts and list entries were written to be read with
+// left-to-right paragraph order (Persian runs still right to left inside): "K ,C محاسبه ضرايب"
+// reads "compute the coefficients C, K" only that way. Labels, buttons and lists therefore show
+// their text in that order, whatever the window's direction. Sentences of the program's own,
+// written in reading order (messages, notes), are marked with InReadingOrder() and follow the
+// window's right-to-left direction.
+void InReadingOrder(QWidget *control);
+bool IsInReadingOrder(const QWidget *control);
+
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text = {});
 QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view text = {});
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name);

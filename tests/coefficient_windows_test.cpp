@@ -94,3 +94,23 @@ TEST(Form_Tarvan, NegativeHeightIsRefusedAndNothingChanges)
     EXPECT_EQ(after, before);
     EXPECT_FALSE(Find<QLabel>(&window, "Status")->text().isEmpty());
 }
+
+TEST(TextOrder, SystemTextsReadAsWrittenOwnSentencesInReadingOrder)
+{
+    // " براساس زمان تناوب تحليلي  سازه C,K  محاسبه" reads "computation of C, K from the
+    // analytical period" only in left-to-right paragraph order; the program's own sentences (the
+    // status line) keep the window's direction.
+    Form_Tarvan window;
+    EXPECT_FALSE(formkit::IsInReadingOrder(Find<QPushButton>(&window, "Command1")));
+    EXPECT_TRUE(formkit::IsInReadingOrder(Find<QLabel>(&window, "Status")));
+
+    const QString text = U(" براساس زمان تناوب تحليلي  سازه C,K  محاسبه");
+    QLabel written(text);
+    QLabel reading(text);
+    formkit::InReadingOrder(&reading);
+    for (QLabel *label : { &written, &reading }) {
+        label->setLayoutDirection(Qt::RightToLeft);
+        label->resize(300, 30);
+    }
+    EXPECT_NE(written.grab().toImage(), reading.grab().toImage());
+}
