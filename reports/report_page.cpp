@@ -124,6 +124,8 @@ template <std::size_t N> Page Build(const LineSpec (&layout)[N], const ControlTe
                 line.text += item.text;
                 break;
             case Item::Kind::Control:
+                if (!item.text.starts_with("List"))
+                    line.asWritten = false;
                 if (const auto found = controls.find(std::string(item.text));
                     found != controls.end())
                     line.text += found->second;

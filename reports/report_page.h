@@ -17,6 +17,10 @@ struct PageLine
     std::string font; // family as the layout names it ("nazanin", "arial", " arial")
     int size; // [pt]
     std::string text; // the line's items joined, UTF-8
+    // The system's fixed texts and list entries were written to be read in left-to-right
+    // paragraph order, as the windows show them; a line that repeats a text box or a label reads
+    // in the direction of its first letter, as the box itself shows it.
+    bool asWritten = true;
 };
 
 using Page = std::vector<PageLine>;

@@ -23,7 +23,6 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    painter.setLayoutDirection(Qt::LeftToRight); // x is the left edge of every line
     const double dotsPerCm = device.logicalDpiX() / 2.54;
     for (const PageLine &line : page) {
         // " arial" names the same face as "arial"; the page keeps the layout's own spelling.
@@ -32,7 +31,11 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
         painter.setFont(font);
         const QFontMetricsF metrics(font, &device);
         const QPointF origin(line.x * dotsPerCm, line.y * dotsPerCm + metrics.ascent());
-        painter.drawText(origin, QString::fromStdString(line.text));
+        // The text starts at x in either direction.
+        const QString text = QString::fromStdString(line.text);
+        const bool rightToLeft = !line.asWritten && text.isRightToLeft();
+        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(origin, text);
     }
     return painter.end();
 }

@@ -84,6 +84,11 @@ TEST(Report, EmpiricalLayout)
     EXPECT_EQ(page[22].text, "ضريب رفتار سازه = 5");
     EXPECT_EQ(page[25].text, " حداکثر ارتفاع مجاز ساختمان = 50m");
     EXPECT_NE(page[26].text.find("2800"), std::string::npos); // the credit line names the program
+    // Fixed texts and list entries read as written; lines repeating boxes and labels do not.
+    std::string asWritten;
+    for (const auto &line : page)
+        asWritten += line.asWritten ? 'w' : 'b';
+    EXPECT_EQ(asWritten, "wwbwbwwwwwwwwwwwwwbbbwbbbbw");
 }
 
 TEST(Report, AnalyticalLayout)
