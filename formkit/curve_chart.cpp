@@ -157,7 +157,11 @@ QRectF SpectrumChart::PlotArea() const
 
 QPointF SpectrumChart::ToPixel(QPointF point) const
 {
-    const QRectF area = PlotArea();
+    return ToPixel(point, PlotArea());
+}
+
+QPointF SpectrumChart::ToPixel(QPointF point, const QRectF &area) const
+{
     const double spanT = horizontal_.max - horizontal_.min;
     const double spanV = vertical_.max - vertical_.min;
     return QPointF(area.left() + (point.x() - horizontal_.min) / spanT * area.width(),
@@ -178,7 +182,7 @@ void SpectrumChart::paintEvent(QPaintEvent *)
 
     // Grid and tick values.
     for (double T : Ticks(horizontal_)) {
-        const double x = ToPixel(QPointF(T, vertical_.min)).x();
+        const double x = ToPixel(QPointF(T, vertical_.min), area).x();
         p.setPen(QPen(grid, 1));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         p.setPen(QPen(ink, 1));
@@ -186,7 +190,7 @@ void SpectrumChart::paintEvent(QPaintEvent *)
         DrawText(p, QPointF(x, area.bottom() + 6), Qt::AlignHCenter | Qt::AlignTop, TickText(T));
     }
     for (double v : Ticks(vertical_)) {
-        const double y = ToPixel(QPointF(horizontal_.min, v)).y();
+        const double y = ToPixel(QPointF(horizontal_.min, v), area).y();
         p.setPen(QPen(grid, 1));
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         p.setPen(QPen(ink, 1));
@@ -211,28 +215,24 @@ void SpectrumChart::paintEvent(QPaintEvent *)
     p.save();
     p.setClipRect(area.adjusted(-1, -1, 1, 1));
     for (const ChartCurve &curve : curves_) {
-        QPainterPath path;
-        for (qsizetype i = 0; i < curve.points.size(); ++i) {
-            const QPointF at = ToPixel(curve.points[i]);
-            if (i == 0)
-                path.moveTo(at);
-            else
-                path.lineTo(at);
-        }
+        QPolygonF line;
+        line.reserve(curve.points.size());
+        for (const QPointF &point : curve.points)
+            line.append(ToPixel(point, area));
         p.setPen(QPen(curve.colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
+        p.drawPolyline(line);
     }
     if (marker_) {
-        const double x = ToPixel(QPointF(*marker_, vertical_.min)).x();
+        const double x = ToPixel(QPointF(*marker_, vertical_.min), area).x();
         p.setPen(QPen(ink, 1.2, Qt::DashLine));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
     p.restore();
-    PaintTags(p);
+    PaintTags(p, area);
     PaintLegend(p, area);
     p.setPen(ink);
     if (marker_ && !markerLabel_.isEmpty())
-        DrawText(p, ToPixel(QPointF(*marker_, vertical_.max)) - QPointF(0, 4),
+        DrawText(p, ToPixel(QPointF(*marker_, vertical_.max), area) - QPointF(0, 4),
             Qt::AlignHCenter | Qt::AlignBottom, markerLabel_);
 
     // The caption line under everything.
@@ -242,7 +242,7 @@ void SpectrumChart::paintEvent(QPaintEvent *)
             p, QPointF(width() / 2.0, height() - 6), Qt::AlignHCenter | Qt::AlignBottom, caption_);
 }
 
-void SpectrumChart::PaintTags(QPainter &p) const
+void SpectrumChart::PaintTags(QPainter &p, const QRectF &area) const
 {
     // A small white box edged in the curve's colour, over the curve at its tag's period.
     const QFontMetricsF metrics(p.font());
@@ -251,7 +251,7 @@ void SpectrumChart::PaintTags(QPainter &p) const
         if (curve.tag.isEmpty() || !value)
             continue;
         QRectF box(0, 0, metrics.horizontalAdvance(curve.tag) + 8, metrics.height() + 1);
-        box.moveCenter(ToPixel(QPointF(curve.tagAt, *value)));
+        box.moveCenter(ToPixel(QPointF(curve.tagAt, *value), area));
         p.setPen(QPen(curve.colour, 1.4));
         p.setBrush(Qt::white);
         p.drawRoundedRect(box, 4, 4);

@@ -73,8 +73,10 @@ protected:
 private:
     QFont ChartFont() const;
     QRectF PlotArea() const;
+    // The same as ToPixel within a plot area found once: finding it measures every tick text.
+    QPointF ToPixel(QPointF point, const QRectF &area) const;
     void PaintLegend(QPainter &p, const QRectF &area) const;
-    void PaintTags(QPainter &p) const;
+    void PaintTags(QPainter &p, const QRectF &area) const;
 
     QSize nominal_;
     ChartAxis horizontal_;
