@@ -44,7 +44,7 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     first->addLayout(increaseLabels);
     lists_[7] = formkit::MakeList(this, QStringLiteral("List7"), seismic::kIncreaseTexts);
     lists_[7]->setToolTip(formkit::Qs(seismic::kIncreaseTooltip));
-    FitRows(lists_[7], 2);
+    formkit::FitRows(lists_[7], 2);
     first->addWidget(lists_[7]);
     lists_[8] = AddLabelledList(first, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد", "List8",
         seismic::kHazardClassTexts, 2);

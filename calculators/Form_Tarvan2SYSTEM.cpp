@@ -172,7 +172,7 @@ QListWidget *FittedList(
     QWidget *parent, const char *name, std::span<const std::string_view> entries)
 {
     QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(name), entries);
-    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 2);
+    formkit::FitRows(list, list->count());
     list->setMinimumWidth(260);
     return list;
 }

@@ -45,12 +45,7 @@ QHBoxLayout *Sentence(std::initializer_list<QLabel *> fragments)
     return row;
 }
 
-// A list exactly as high as its entries, up to `rows` of them.
-void FitRows(QListWidget *list, int rows)
-{
-    const int row = list->sizeHintForRow(0);
-    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 2);
-}
+using formkit::FitRows;
 
 QLabel *MakeOutput(QWidget *parent, const char *name, std::string_view text)
 {

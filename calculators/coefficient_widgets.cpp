@@ -76,11 +76,6 @@ void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::
     layout->addLayout(credits);
 }
 
-void FitRows(QListWidget *list, int rows)
-{
-    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 2);
-}
-
 void AddResultBoxes(QBoxLayout *layout, QWidget *parent,
     std::initializer_list<std::initializer_list<const char *>> rows)
 {
@@ -140,7 +135,7 @@ QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *la
 {
     QLabel *label = formkit::MakeLabel(parent, QString::fromLatin1(labelName), prompt);
     QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(listName), entries);
-    FitRows(list, rows);
+    formkit::FitRows(list, rows);
     // Wide enough for the entries, short of the very long system names which scroll instead.
     list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 420));
     layout->addWidget(label);

@@ -26,9 +26,6 @@ namespace calculators {
 // The window's title line and, under it, the program's credit and dedication lines.
 void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::string_view title);
 
-// Makes a list exactly tall enough for `rows` entries.
-void FitRows(QListWidget *list, int rows);
-
 // Read-only result boxes, one row of the layout per inner list (the first box of a row stands
 // on the right).
 void AddResultBoxes(QBoxLayout *layout, QWidget *parent,

@@ -97,6 +97,11 @@ QListWidget *MakeList(
     return list;
 }
 
+void FitRows(QListWidget *list, int rows)
+{
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 2);
+}
+
 QPushButton *MakeButton(
     QWidget *parent, const QString &name, std::string_view caption, std::string_view tooltip)
 {

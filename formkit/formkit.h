@@ -41,6 +41,8 @@ QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view te
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name);
 QListWidget *MakeList(
     QWidget *parent, const QString &name, std::span<const std::string_view> entries);
+// Makes a list exactly tall enough for `rows` entries.
+void FitRows(QListWidget *list, int rows);
 QPushButton *MakeButton(
     QWidget *parent, const QString &name, std::string_view caption, std::string_view tooltip);
 
