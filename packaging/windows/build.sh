@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Makes the Windows files of the program on Debian 12, from Debian packages only:
+#   1. a static Qt for x86_64-w64-mingw32, built from Debian's own qt6-base source of the host's
+#      exact Qt version (the host's moc/rcc/uic serve it), cached outside the work tree;
+#   2. the program and its test suite, cross-built with that Qt;
+#   3. the whole test suite run under Wine;
+#   4. the real program started under Wine on Xvfb: every window opened, the worked example
+#      computed, the report saved as PDF, a screenshot taken;
+#   5. dist/zarib2800-<version>-win64.zip (one .exe) and dist/zarib2800-<version>-setup.exe (NSIS).
+#
+# Usage: packaging/windows/build.sh [qt|program|test|smoke|package|all]   (default: all)
+# The Qt build takes most of an hour on two cores, the first time only; the rest a few minutes.
+# Cache: $ZARIB_WIN_CACHE (default ~/.cache/zarib2800-win). Any failing step stops the script with
+# one line that names it, and a non-zero exit.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+here="$root/packaging/windows"
+cache="${ZARIB_WIN_CACHE:-$HOME/.cache/zarib2800-win}"
+build="$root/build/windows"
+dist="$root/dist"
+jobs="$(nproc)"
+
+step="start"
+trap 'echo "windows build FAILED at step: $step (see the lines above)" >&2' ERR
+
+. "$root/scripts/deps.sh"
+WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n
+  g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine wine64 xvfb xauth x11-utils
+  imagemagick googletest dpkg-dev xz-utils zip fonts-farsiweb fonts-liberation2)
+
+qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'; }
+
+# Debian has no deb-src entry by default: add one that mirrors the deb entries apt already uses.
+ensure_deb_src() {
+  if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return 0
+  fi
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+    | $sudo tee /etc/apt/sources.list.d/zarib2800-deb-src.sources >/dev/null
+  $sudo apt-get update -qq
+}
+
+build_qt() {
+  local version qt src
+  version="$(qt_version)"
+  qt="$cache/qt-$version-mingw64-static"
+  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    echo "Qt $version for Windows: cached in $qt"
+    return 0
+  fi
+  step="Qt source (apt-get source qt6-base)"
+  ensure_deb_src
+  mkdir -p "$cache/src"
+  (cd "$cache/src" && ls qt6-base_"$version"*.orig.tar.xz >/dev/null 2>&1 \
+    || apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
+  src="$cache/src/qtbase-$version"
+  if [ ! -d "$src" ]; then
+    mkdir -p "$src"
+    tar -xf "$cache"/src/qt6-base_"$version"*.orig.tar.xz -C "$src" --strip-components=1
+  fi
+
+  step="Qt configure"
+  # Only what the program uses. testlib stays on: the test suite runs under Wine too.
+  # Debian's +dfsg source has no wintab header (no tablet events); the Windows platform plugin of
+  # 6.4 needs OpenGL on (the dynamic kind, which needs no library at build time).
+  cmake -S "$src" -B "$cache/qt-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" -DBUILD_SHARED_LIBS=OFF \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=ON \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_directwrite=ON -DFEATURE_directwrite3=ON \
+    -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_libpng=qt -DINPUT_libjpeg=qt \
+    -DINPUT_pcre=qt -DINPUT_doubleconversion=qt -DINPUT_zlib=qt >"$cache/qt-configure.log" 2>&1 \
+    || { tail -30 "$cache/qt-configure.log"; false; }
+  step="Qt build (most of an hour the first time)"
+  cmake --build "$cache/qt-build" --parallel "$jobs"
+  step="Qt install"
+  cmake --install "$cache/qt-build" >/dev/null
+  echo "Qt $version for Windows: built into $qt"
+}
+
+main() {
+  local what="${1:-all}"
+  step="installing packages"
+  ensure_packages "${WINDOWS_PACKAGES[@]}"
+  case "$what" in
+    qt) build_qt ;;
+    all) build_qt ;;
+    *) echo "unknown step: $what" >&2; exit 2 ;;
+  esac
+}
+
+main "$@"
