@@ -1,12 +1,12 @@
 #include "printing.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "files.h"
 #include "formkit.h"
 #include "report_print.h"
 
@@ -35,21 +35,26 @@ ReportSink &Sink()
     return sink;
 }
 
-void Tell(QWidget *window, const QString &text)
+void Tell(QWidget *window, formkit::MessageKind kind, const QString &text)
 {
-    if (auto *form = dynamic_cast<formkit::FormWindow *>(window))
-        form->ShowNotice(text);
+    if (auto *form = qobject_cast<formkit::FormWindow *>(window)) {
+        if (kind == formkit::MessageKind::Error)
+            form->ShowError(text);
+        else
+            form->ShowNotice(text);
+    }
 }
 
 void Print(QWidget *window, const reports::Page &page)
 {
+    using formkit::MessageKind;
     if (Sink()) {
         Sink()(page);
         return;
     }
     const reports::PrintResult result = reports::PrintToDefaultPrinter(page);
     if (result == reports::PrintResult::Printed) {
-        Tell(window, formkit::Qs("گزارش براي چاپگر پيش فرض فرستاده شد."));
+        Tell(window, MessageKind::Notice, formkit::Qs("گزارش براي چاپگر پيش فرض فرستاده شد."));
         return;
     }
     const QString why = result == reports::PrintResult::NoPrinter
@@ -66,21 +71,26 @@ void Print(QWidget *window, const reports::Page &page)
         formkit::InReadingOrder(own);
     question.exec();
     if (question.clickedButton() != save) {
-        Tell(window, why);
+        Tell(window, MessageKind::Error, why);
         return;
     }
-    QString path = QFileDialog::getSaveFileName(window, formkit::Qs("ذخيره گزارش به صورت PDF"),
-        QStringLiteral("report-2800.pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString path = formkit::AskSavePath(window, formkit::Qs("ذخيره گزارش به صورت PDF"),
+        QStringLiteral("report-2800.pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty()) {
-        Tell(window, why);
+        Tell(window, MessageKind::Error, why);
         return;
     }
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
-    if (reports::SavePdf(page, path))
-        Tell(window, formkit::Qs("گزارش در اين فايل ذخيره شد: ") + path);
+    const QByteArray pdf = reports::PdfDocument(page);
+    const formkit::WriteOutcome written = pdf.isEmpty()
+        ? formkit::WriteOutcome { false, formkit::Qs("صفحه PDF ساخته نشد.") }
+        : formkit::WriteWholeFile(path, pdf);
+    if (written.written)
+        Tell(window, MessageKind::Notice,
+            formkit::Qs("گزارش در اين فايل ذخيره شد: ") + formkit::IsolatedPath(path));
     else
-        Tell(window, formkit::Qs("فايل PDF نوشته نشد؛ مسير يا دسترسي را بررسي کنيد: ") + path);
+        Tell(window, MessageKind::Error,
+            formkit::Qs("فايل PDF نوشته نشد و فايلي تغيير نکرد: ") + formkit::IsolatedPath(path)
+                + QStringLiteral(" ؛ ") + written.error);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Form_Tarvan2SYSTEM.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
+#include "files.h"
 #include "fonts.h"
 #include "navigation.h"
 #include "printing.h"
@@ -112,7 +113,11 @@ int main(int argc, char *argv[])
         MedianMs(kRuns * 20, [&] { reports::EmpiricalReport(app::ReadControlTexts(&empirical)); }),
         "-");
     Row("report", QStringLiteral("paint to PDF"),
-        MedianMs(kRuns, [&] { reports::SavePdf(page, dir.filePath(QStringLiteral("r.pdf"))); }),
+        MedianMs(kRuns,
+            [&] {
+                formkit::WriteWholeFile(
+                    dir.filePath(QStringLiteral("r.pdf")), reports::PdfDocument(page));
+            }),
         "-");
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "report_print.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -51,19 +51,22 @@ PrintResult PrintToDefaultPrinter(const Page &page)
     return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
 }
 
-bool SavePdf(const Page &page, const QString &path)
+QByteArray PdfDocument(const Page &page)
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(A4Portrait());
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Zarib2800"));
         painted = PaintPage(page, writer);
-    }
-    if (!painted)
-        QFile::remove(path); // never leave half a file behind
-    return painted && QFile::exists(path);
+    } // the writer finishes the document when it goes
+    const QByteArray document = buffer.data();
+    if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
+        return {};
+    return document;
 }
 
 } // namespace reports

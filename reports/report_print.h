@@ -1,7 +1,7 @@
 // Putting a report page on paper or into a PDF file.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "report_page.h"
 
@@ -18,7 +18,7 @@ enum class PrintResult { Printed, NoPrinter, PrinterFailed };
 // Sends the page to the system's default printer, A4 portrait, with no dialog.
 PrintResult PrintToDefaultPrinter(const Page &page);
 
-// Writes the page as a one-page A4 PDF file; false when the file could not be written.
-bool SavePdf(const Page &page, const QString &path);
+// The page as a one-page A4 PDF document, painted in memory; empty when it could not be painted.
+QByteArray PdfDocument(const Page &page);
 
 } // namespace reports

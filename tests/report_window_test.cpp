@@ -1,8 +1,5 @@
 #include "fixture.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "Form_Tarvan.h"
 #include "printing.h"
 #include "report_print.h"
@@ -31,15 +28,10 @@ TEST(ReportWindow, PrintsTheWindowAsItStandsWithoutRecalculating)
 
 TEST(ReportWindow, PaintsOnePdfPage)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
     calculators::Form_Tarvan window;
     Click(&window, "Command1");
-    ASSERT_TRUE(reports::SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&window)), path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
+    const QByteArray pdf
+        = reports::PdfDocument(reports::EmpiricalReport(app::ReadControlTexts(&window)));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
-    EXPECT_FALSE(reports::SavePdf({}, dir.filePath(QStringLiteral("missing/dir/report.pdf"))));
 }

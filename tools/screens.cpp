@@ -15,6 +15,7 @@
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 #include "Form_Z.h"
+#include "files.h"
 #include "fonts.h"
 #include "printing.h"
 #include "report_print.h"
@@ -94,7 +95,8 @@ int main(int argc, char *argv[])
                 CalculateWorkedExample(&w);
                 QString pdf = path;
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
-                reports::SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), pdf);
+                formkit::WriteWholeFile(
+                    pdf, reports::PdfDocument(reports::EmpiricalReport(app::ReadControlTexts(&w))));
             } },
         { "eq",
             [](const QString &path) {

@@ -1,0 +1,59 @@
+#include "files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "formkit.h"
+
+namespace formkit {
+
+WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool text)
+{
+    const QFileInfo target(path);
+    // A device, a folder or a pipe is never replaced by a file, and a file the user has made
+    // read-only stays as it is.
+    if (target.exists() && !target.isFile())
+        return { false, Qs("اين نام يک فايل معمولي نيست و روي آن نوشته نمي شود.") };
+    if (target.exists() && !target.isWritable())
+        return { false, Qs("فايل موجود فقط خواندني است.") };
+    if (!target.absoluteDir().exists())
+        return { false, Qs("پوشه اين فايل وجود ندارد.") };
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false); // never write into the target itself
+    if (!file.open(text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly))
+        return { false, file.errorString() };
+    // Leaving without commit() removes the temporary file.
+    if (file.write(data) != data.size() || !file.flush())
+        return { false, file.errorString() };
+    if (!file.commit())
+        return { false, file.errorString() };
+    return { true, {} };
+}
+
+QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
+    const QString &filter, const QString &suffix)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName), filter);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString IsolatedPath(const QString &path)
+{
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+} // namespace formkit

@@ -1,0 +1,32 @@
+// Files the program writes (the spectrum file, the PDF report): all or nothing, and the truth
+// about it. A file is written to a temporary file beside the target, every write and the final
+// flush checked, and only then renamed over the target; on any failure the target is exactly as
+// it was (absent, or the old file byte for byte) and no temporary file is left behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace formkit {
+
+struct WriteOutcome
+{
+    bool written = false;
+    QString error; // why not, in Persian, when not written
+};
+
+// `text`: line feeds become the platform's line ends (CR LF on Windows).
+WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool text = false);
+
+// Asks where to save, starting in the user's Documents folder with `suggestedName`. A name typed
+// without an extension gets `suffix` before the dialog asks whether to replace an existing file,
+// so that the question is about the file that will be written. Empty when the user cancels.
+QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
+    const QString &filter, const QString &suffix);
+
+// A file path inside a Persian sentence, kept left to right as a whole.
+QString IsolatedPath(const QString &path);
+
+} // namespace formkit
