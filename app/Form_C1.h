@@ -8,6 +8,8 @@ namespace app {
 
 class Form_C1 : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit Form_C1(QWidget *parent = nullptr);
 };

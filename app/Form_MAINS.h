@@ -8,6 +8,8 @@ namespace app {
 
 class Form_MAINS : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form_MAINS(QWidget *parent = nullptr);
 };

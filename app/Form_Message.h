@@ -8,6 +8,8 @@ namespace app {
 
 class Form_Message : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit Form_Message(QWidget *parent = nullptr);
 };

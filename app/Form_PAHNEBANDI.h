@@ -23,6 +23,8 @@ QList<ZoneLegendEntry> ZoneLegend();
 
 class Form_PAHNEBANDI : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit Form_PAHNEBANDI(QWidget *parent = nullptr);
 };

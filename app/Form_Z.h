@@ -15,6 +15,8 @@ using formkit::SpectrumChart;
 
 class Form_Z : public QDialog
 {
+    Q_OBJECT
+
 public:
     enum class Chart { HighHazard, LowHazard };
 
@@ -28,6 +30,8 @@ private:
 
 class form_Z1 : public Form_Z
 {
+    Q_OBJECT
+
 public:
     explicit form_Z1(QWidget *parent = nullptr)
         : Form_Z(parent, Chart::HighHazard)
@@ -36,6 +40,8 @@ public:
 
 class form_Z2 : public Form_Z
 {
+    Q_OBJECT
+
 public:
     explicit form_Z2(QWidget *parent = nullptr)
         : Form_Z(parent, Chart::LowHazard)

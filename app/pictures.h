@@ -9,6 +9,8 @@ namespace app {
 
 class Picture : public QWidget
 {
+    Q_OBJECT
+
 public:
     using Painter = void (*)(QPainter &painter, const QRectF &area);
     Picture(QWidget *parent, const QString &name, Painter paint, QSize size);

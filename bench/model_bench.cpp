@@ -61,7 +61,8 @@ void EmpiricalPress(benchmark::State &state)
 {
     const calculators::EmpiricalInputs in { "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 };
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculators::CalculateEmpirical(in));
+        benchmark::DoNotOptimize(calculators::EmpiricalTexts(
+            std::get<calculators::EmpiricalResult>(calculators::CalculateEmpirical(in))));
 }
 BENCHMARK(EmpiricalPress);
 
@@ -69,14 +70,16 @@ void AnalyticalPress(benchmark::State &state)
 {
     const calculators::AnalyticalInputs in { "1", "1000", 0, 0, 1, 2, 0, 0, 0 };
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculators::CalculateAnalytical(in));
+        benchmark::DoNotOptimize(calculators::AnalyticalTexts(
+            std::get<calculators::AnalyticalResult>(calculators::CalculateAnalytical(in))));
 }
 BENCHMARK(AnalyticalPress);
 
 void ReflectionPress(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculators::CalculateReflection({ "1", 1 }));
+        benchmark::DoNotOptimize(calculators::ReflectionTexts(
+            std::get<calculators::ReflectionResult>(calculators::CalculateReflection({ "1", 1 }))));
 }
 BENCHMARK(ReflectionPress);
 

@@ -24,8 +24,9 @@ void StoryForcesPress(benchmark::State &state)
 {
     const stories::StoryTexts texts = ThirtyFiveStories();
     for (auto _ : state) {
-        seismic::Outcome outcome = stories::CalculateStoryForces(texts);
-        benchmark::DoNotOptimize(outcome);
+        seismic::ResultTexts shown = stories::StoryForcesTexts(
+            std::get<stories::StoryForcesResult>(stories::CalculateStoryForces(texts)));
+        benchmark::DoNotOptimize(shown);
     }
 }
 BENCHMARK(StoryForcesPress);

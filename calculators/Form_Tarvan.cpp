@@ -77,13 +77,7 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     auto *results = new QVBoxLayout;
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text7" }, { "Text3" }, { "Text6" }, { "Text4" } });
-    // At the end of the K box's row, where the numbers of the texts stand.
-    copyValues_ = new CopyValuesButton(this);
-    const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
-    for (int i = 0; i < results->count(); ++i)
-        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
-            if (row->indexOf(kBox) >= 0)
-                row->addWidget(copyValues_);
+    copyValues_ = AddCopyValuesButton(this, results);
     auto *sketch = new BuildingSketch(this, formkit::MakeResultBox(this, QStringLiteral("Text11")));
     results->addWidget(sketch, 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(5)")));
@@ -123,9 +117,11 @@ EmpiricalInputs Form_Tarvan::ReadInputs() const
 
 void Form_Tarvan::Command1_Click()
 {
-    const seismic::Outcome outcome = CalculateEmpirical(ReadInputs());
-    Apply(outcome);
-    copyValues_->Follow(outcome);
+    const auto outcome = CalculateEmpirical(ReadInputs());
+    const EmpiricalResult *result = Present(outcome, EmpiricalTexts);
+    copyValues_->Follow(result
+            ? std::optional(CoefficientsToPaste(result->coefficients.C, result->coefficients.K))
+            : std::nullopt);
 }
 
 } // namespace calculators

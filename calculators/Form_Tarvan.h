@@ -19,6 +19,8 @@ struct EmpiricalInputs;
 
 class Form_Tarvan : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form_Tarvan(QWidget *parent = nullptr);
 

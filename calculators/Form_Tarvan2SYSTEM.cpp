@@ -25,17 +25,14 @@ namespace {
 
 using formkit::MakeLabel;
 
-constexpr std::array<std::string_view, 2> kHazardClassEntries = {
-    "خطرنسبي خيلي زياد و زياد",
-    "     خطر نسبي متوسط وکم    ",
-};
-
 // A schematic elevation of the building: the upper system over the lower one between the roof
 // and the base level, with dimension lines for the two parts and the whole. The three height
 // labels and the two level names are its children, placed beside what they name; from top to
 // bottom: the total height, the upper part, the lower part.
 class ElevationSketch : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ElevationSketch(QWidget *parent)
         : QWidget(parent)
@@ -271,7 +268,7 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     lists->addWidget(list4_);
     lists->addWidget(
         MakeLabel(this, QStringLiteral("Label7(6)"), "لطفا نوع پهنه را انتخاب نماييد"));
-    list8_ = FittedList(this, "List8", kHazardClassEntries);
+    list8_ = FittedList(this, "List8", kTwoSystemHazardClassEntries);
     lists->addWidget(list8_);
     lists->addStretch();
 
@@ -303,15 +300,14 @@ void Form_Tarvan2SYSTEM::Command1_Click()
 {
     using formkit::SelectedIndex;
     using formkit::Utf8;
-    const seismic::Outcome outcome = CalculateTwoSystem({ Utf8(boxes_[0]), Utf8(boxes_[1]),
-        Utf8(boxes_[2]), Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
+    const auto outcome = CalculateTwoSystem({ Utf8(boxes_[0]), Utf8(boxes_[1]), Utf8(boxes_[2]),
+        Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
         SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
-    Apply(outcome);
-    copyValues_->Follow(outcome);
-    // A zero period needs a soil type: the list is the control to go to.
-    const auto *refusal = std::get_if<seismic::Refusal>(&outcome);
-    if (refusal && refusal->control == "List3")
-        list3_->setFocus(Qt::OtherFocusReason);
+    const TwoSystemResult *result = Present(outcome, TwoSystemTexts);
+    copyValues_->Follow(
+        result ? std::optional(CoefficientsToPaste(result->C, result->K)) : std::nullopt);
 }
 
 } // namespace calculators
+
+#include "Form_Tarvan2SYSTEM.moc"

@@ -19,6 +19,8 @@ class CopyValuesButton;
 
 class Form_Tarvan2SYSTEM : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form_Tarvan2SYSTEM(QWidget *parent = nullptr);
 

@@ -197,9 +197,10 @@ void Form_TarvanH::Form_Load()
 void Form_TarvanH::Command1_Click()
 {
     using formkit::SelectedIndex;
-    Apply(CalculateSystemPeriod(part_,
+    const auto outcome = CalculateSystemPeriod(part_,
         { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(list5_),
-            SelectedIndex(list7_), SelectedIndex(list1_), SelectedIndex(list6_) }));
+            SelectedIndex(list7_), SelectedIndex(list1_), SelectedIndex(list6_) });
+    Present(outcome, SystemPeriodTexts);
 }
 
 QDialog *MakeForm_TarvanH1(QWidget *parent)

@@ -15,6 +15,8 @@ namespace calculators {
 
 class Form_TarvanH : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     Form_TarvanH(const SystemPart &part, QWidget *parent = nullptr);
 

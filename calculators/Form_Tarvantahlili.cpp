@@ -15,27 +15,6 @@
 #include "seismic.h"
 
 namespace calculators {
-namespace {
-
-// This window's lists have their own spacing and wording.
-constexpr std::array<std::string_view, 2> kInfill = {
-    "        بلي   ",
-    "         خير",
-};
-constexpr std::array<std::string_view, 5> kPeriodSystems = {
-    "       سيستم قاب خمشي فولادي",
-    "      سيستم قاب خمشي بتن آرمه            ",
-    "      سيستم قاب ساده با بادبند واگرا",
-    "      سيستم قاب ساده با بادبند همگرا  ",
-    "             سيستم دوگانه يا ترکيبي",
-};
-constexpr std::array<std::string_view, 2> kHazardClasses = {
-    "     خطرنسبي خيلي زياد و زياد",
-    "     خطر نسبي متوسط وکم    ",
-};
-
-} // namespace
-
 using formkit::MakeLabel;
 using formkit::SelectedIndex;
 
@@ -51,7 +30,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     // then hazard class, importance and soil side by side, and the lateral system at the bottom.
     auto *inputs = new QVBoxLayout;
     lists_[1] = AddLabelledList(inputs, this, "Label7(0)",
-        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", kInfill, 2);
+        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2);
     inputs->addWidget(
         MakeLabel(this, QStringLiteral("Label7(1)"), "لطفا مقادير زير را وارد کنيد "));
     text1_ = AddInputRow(inputs, this, "Label1(0)", "(Etabs )زمان تناوب تحليلي از ", "Text1");
@@ -62,7 +41,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     lists_[6] = AddLabelledList(right, this, "Label2(1)", "لطفا سيستم ساختمان را انتخاب نماييد  ",
-        "List6", kPeriodSystems, 5);
+        "List6", kAnalyticalPeriodSystemEntries, 5);
     lists_[2] = AddLabelledList(left, this, "Label2(2)",
         "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", kSpacedZoneEntries, 4);
     middle->addLayout(right, 1);
@@ -73,7 +52,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     auto *importanceColumn = new QVBoxLayout;
     auto *soilColumn = new QVBoxLayout;
     lists_[8] = AddLabelledList(classColumn, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد",
-        "List8", kHazardClasses, 2);
+        "List8", kAnalyticalHazardClassEntries, 2);
     lists_[4] = AddLabelledList(importanceColumn, this, "Label7(2)",
         "ضريب اهميت ساختمان را انتخاب کنيد ", "List4", kSpacedImportanceEntries, 4);
     lists_[3] = AddLabelledList(soilColumn, this, "Label7(4)", "لطفا تيپ زمين را انتخاب نماييد",
@@ -100,13 +79,7 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
         auto *box = findChild<QLineEdit *>(QLatin1String(name));
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(formkit::Qs(text)) + 24);
     }
-    // At the end of the K box's row, where the numbers of the texts stand.
-    copyValues_ = new CopyValuesButton(this);
-    const auto *kBox = findChild<QLineEdit *>(QStringLiteral("Text5"));
-    for (int i = 0; i < results->count(); ++i)
-        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
-            if (row->indexOf(kBox) >= 0)
-                row->addWidget(copyValues_);
+    copyValues_ = AddCopyValuesButton(this, results);
     results->addWidget(new BuildingSketch(this, nullptr), 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(1)")));
     const ButtonSpec buttons[] = {
@@ -140,9 +113,11 @@ AnalyticalInputs Form_Tarvantahlili::ReadInputs() const
 
 void Form_Tarvantahlili::Command1_Click()
 {
-    const seismic::Outcome outcome = CalculateAnalytical(ReadInputs());
-    Apply(outcome);
-    copyValues_->Follow(outcome);
+    const auto outcome = CalculateAnalytical(ReadInputs());
+    const AnalyticalResult *result = Present(outcome, AnalyticalTexts);
+    copyValues_->Follow(result
+            ? std::optional(CoefficientsToPaste(result->coefficients.C, result->coefficients.K))
+            : std::nullopt);
 }
 
 } // namespace calculators

@@ -17,6 +17,8 @@ struct AnalyticalInputs;
 
 class Form_Tarvantahlili : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form_Tarvantahlili(QWidget *parent = nullptr);
 

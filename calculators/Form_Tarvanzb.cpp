@@ -7,8 +7,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,26 +15,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "curve_chart.h"
+#include "files.h"
+#include "list_texts.h"
 #include "parse.h"
 #include "reflection.h"
 #include "reflection_table.h"
 
 namespace calculators {
 namespace {
-
-constexpr std::array<std::string_view, 5> kSoilEntries = {
-    "         I  نوع ",
-    "        II  نوع",
-    "        III نوع",
-    "         خطر نسبي متوسط وکم- IV نوع ",
-    "    خطر نسبي زياد وخيلي زياد - IV نوع   ",
-};
 
 constexpr std::string_view kRun = "اجراء  برنامه   ";
 
@@ -123,7 +114,7 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     inputs->addLayout(periodRow);
     inputs->addWidget(
         MakeLabel(this, QStringLiteral("Label7(1)"), "لطفا نوع زمين را انتخاب نماييد"));
-    list3_ = formkit::MakeList(this, QStringLiteral("List3"), kSoilEntries);
+    list3_ = formkit::MakeList(this, QStringLiteral("List3"), kReflectionSoilEntries);
     list3_->setMinimumHeight(110);
     inputs->addWidget(list3_);
     inputs->addStretch();
@@ -236,8 +227,10 @@ void Form_Tarvanzb::Form_Load()
 
 void Form_Tarvanzb::Command1_Click()
 {
-    Apply(CalculateReflection({ formkit::Utf8(text1_), formkit::SelectedIndex(list3_) }));
-    UpdateSpectrum();
+    const std::optional<int> soil = formkit::SelectedIndex(list3_);
+    const auto outcome = CalculateReflection({ formkit::Utf8(text1_), soil });
+    if (Present(outcome, ReflectionTexts) && !soil)
+        ShowNotice(formkit::Qs(kNoSoil)); // the table beside stays empty: say why
 }
 
 void Form_Tarvanzb::UpdateSpectrum()
@@ -246,13 +239,8 @@ void Form_Tarvanzb::UpdateSpectrum()
     const auto hazardClass
         = static_cast<seismic::HazardClass>(std::max(0, hazardClass_->currentIndex()));
     const int step = kSpectrumSteps[static_cast<std::size_t>(std::max(0, step_->currentIndex()))];
-    // While the period box is refused the table stays empty beside the refusal, so that no
-    // spectrum is copied or saved next to a period the window cannot read.
-    const seismic::Outcome period
-        = CalculateReflection({ formkit::Utf8(text1_), soil.value_or(0) });
-    const auto *refusal = std::get_if<seismic::Refusal>(&period);
-    const std::vector<SpectrumRow> rows
-        = refusal ? std::vector<SpectrumRow> {} : SpectrumTable(soil, hazardClass, step);
+    // The table does not depend on the typed period.
+    const std::vector<SpectrumRow> rows = SpectrumTable(soil, hazardClass, step);
 
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -274,10 +262,7 @@ void Form_Tarvanzb::UpdateSpectrum()
     chart_->clearCurves();
     if (rows.empty()) {
         chart_->setCaption({});
-        if (refusal)
-            ShowRefusal(*refusal);
-        else
-            ShowNotice(formkit::Qs(kNoSoil));
+        ShowNotice(formkit::Qs(kNoSoil));
         return;
     }
     QList<QPointF> b1, n, b;
@@ -292,7 +277,7 @@ void Form_Tarvanzb::UpdateSpectrum()
     chart_->setCaption(formkit::Qs(kSoilNames[static_cast<std::size_t>(*soil)])
         + QStringLiteral(" ، ") + hazardClass_->currentText().trimmed());
     if (statusLine()->text() == formkit::Qs(kNoSoil))
-        statusLine()->clear();
+        ClearMessage();
 }
 
 void Form_Tarvanzb::UpdateMarker()
@@ -316,8 +301,8 @@ void Form_Tarvanzb::CopySpectrum()
 
 void Form_Tarvanzb::SaveSpectrum_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(this, formkit::Qs(kSaveCaption),
-        QDir::home().filePath(QStringLiteral("spectrum.txt")), formkit::Qs(kFileFilter));
+    const QString path = formkit::AskSavePath(this, formkit::Qs(kSaveCaption),
+        QStringLiteral("spectrum.txt"), formkit::Qs(kFileFilter), QStringLiteral("txt"));
     if (!path.isEmpty())
         SaveSpectrum(path);
 }
@@ -325,19 +310,17 @@ void Form_Tarvanzb::SaveSpectrum_Click()
 bool Form_Tarvanzb::SaveSpectrum(const QString &path)
 {
     if (fileText_.empty()) {
-        ShowRefusal({ "", std::string(kNothingToSave) });
+        ShowError(formkit::Qs(kNothingToSave));
         return false;
     }
-    // QSaveFile writes a temporary file in the target's folder and renames it over the target
-    // only when everything was written; on any failure the target is left as it was.
-    QSaveFile file(path);
-    const QByteArray data = QByteArray::fromStdString(fileText_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(data) != data.size()
-        || !file.commit()) {
-        ShowRefusal({ "", std::string(kNotSaved) + file.errorString().toStdString() });
+    const formkit::WriteOutcome outcome
+        = formkit::WriteWholeFile(path, QByteArray::fromStdString(fileText_), true);
+    if (!outcome.written) {
+        ShowError(formkit::Qs(kNotSaved) + formkit::IsolatedPath(path) + QStringLiteral(" ؛ ")
+            + outcome.error);
         return false;
     }
-    ShowNotice(formkit::Qs(kSaved) + QDir::toNativeSeparators(path));
+    ShowNotice(formkit::Qs(kSaved) + formkit::IsolatedPath(path));
     return true;
 }
 

@@ -26,6 +26,8 @@ namespace calculators {
 
 class Form_Tarvanzb : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form_Tarvanzb(QWidget *parent = nullptr);
 

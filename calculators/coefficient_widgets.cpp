@@ -22,6 +22,8 @@ namespace {
 // A factor's symbol, dark text on a green ground.
 class Symbol : public QWidget
 {
+    Q_OBJECT
+
 public:
     Symbol(QWidget *parent, const QString &name, const QString &text)
         : QWidget(parent)
@@ -115,10 +117,21 @@ CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
     connect(this, &QPushButton::clicked, this, &CopyValuesButton::Copy);
 }
 
-void CopyValuesButton::Follow(const seismic::Outcome &outcome)
+void CopyValuesButton::Follow(std::optional<ShownCoefficients> shown)
 {
-    shown_ = CoefficientsToPaste(outcome);
+    shown_ = std::move(shown);
     setEnabled(shown_.has_value());
+}
+
+CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *results)
+{
+    auto *button = new CopyValuesButton(window);
+    const auto *kBox = window->findChild<QLineEdit *>(QStringLiteral("Text5"));
+    for (int i = 0; i < results->count(); ++i)
+        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
+            if (row->indexOf(kBox) >= 0)
+                row->addWidget(button);
+    return button;
 }
 
 void CopyValuesButton::Copy()
@@ -239,3 +252,5 @@ void BuildingSketch::paintEvent(QPaintEvent *)
 }
 
 } // namespace calculators
+
+#include "coefficient_widgets.moc"

@@ -44,11 +44,13 @@ QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const B
 // a calculation's C and K, it puts them on the clipboard and says so in the window's status line.
 class CopyValuesButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     explicit CopyValuesButton(formkit::FormWindow *window);
     // Follows each calculation: after a refusal the boxes still show older values, so nothing
     // is offered for copying then.
-    void Follow(const seismic::Outcome &outcome);
+    void Follow(std::optional<ShownCoefficients> shown);
 
 private:
     void Copy();
@@ -56,6 +58,10 @@ private:
     formkit::FormWindow *window_;
     std::optional<ShownCoefficients> shown_;
 };
+
+// The copy button at the end of the row of `results` that holds the K box, Text5, where the
+// numbers of the texts stand.
+CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *results);
 
 // A list under its prompt label, tall enough to show `rows` entries, added to `layout`.
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,
@@ -75,6 +81,8 @@ QWidget *MakeSystemBox(QWidget *parent, const QString &nameLabel);
 // base, and `middle` (a box or nothing) half way up.
 class BuildingSketch : public QWidget
 {
+    Q_OBJECT
+
 public:
     BuildingSketch(QWidget *parent, QWidget *middle);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "display.h"
-#include "seismic.h"
 
 namespace calculators {
 namespace {
@@ -18,13 +17,41 @@ constexpr seismic::SoilParameters kFallbackSoil { 0.1, 0.5, 1.5, 0.0 };
 constexpr float kFallbackPeriod = 0.7f; // [s]
 constexpr seismic::LateralSystem kFallbackSystem { "", 6.0f, 0.0f, 0.0f, 0.0f };
 
-struct Site
+// The system's name and its four factors, in the order the windows write them.
+void AppendSystemTexts(
+    seismic::ResultTexts &texts, const char *nameLabel, const seismic::LateralSystem &system)
 {
-    float A;
-    float I;
-    seismic::SoilParameters soil;
-    seismic::HazardClass hazardClass;
-};
+    texts.push_back({ nameLabel, std::string(system.text) });
+    texts.push_back({ "Label1(14)", "ضريب رفتار سازه" });
+    texts.push_back({ "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" });
+    texts.push_back({ "Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه" });
+    texts.push_back({ "Label1(15)", " ضريب اضافه مقاومت سازه" });
+    texts.push_back({ "Label1(19)", FormatShortest(system.Ru) });
+    texts.push_back({ "Label1(20)", FormatShortest(system.Hmax) + "m" });
+    texts.push_back({ "Label1(21)", FormatShortest(system.Cd) });
+    texts.push_back({ "Label1(22)", FormatShortest(system.Omega0) });
+}
+
+seismic::Refusal TooLarge(const char *control, const char *caption)
+{
+    return { control,
+        std::string("با مقدار خانه «") + caption
+            + "» نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقدار را اصلاح کنيد." };
+}
+
+// Which typed value makes a result impossible to show: the spectrum and C follow from the period
+// alone (the period box, or the height it came from), the base shear also from the weight.
+std::optional<seismic::Refusal> Unshowable(const Coefficients &c, const char *periodBox,
+    const char *periodCaption, const char *weightBox, const char *weightCaption)
+{
+    if (!std::isfinite(c.B1) || !std::isfinite(c.N) || !std::isfinite(c.B) || !std::isfinite(c.C))
+        return TooLarge(periodBox, periodCaption);
+    if (!std::isfinite(c.V))
+        return TooLarge(weightBox, weightCaption);
+    return std::nullopt;
+}
+
+} // namespace
 
 Site ResolveSite(std::optional<int> zone, std::optional<int> soil, std::optional<int> importance,
     std::optional<int> hazardClass)
@@ -46,54 +73,46 @@ const seismic::LateralSystem &ResolveSystem(std::optional<int> row)
     return row ? seismic::LateralSystemTable[static_cast<std::size_t>(*row)] : kFallbackSystem;
 }
 
-struct Coefficients
-{
-    float B;
-    float C;
-    double Cmin;
-    float V; // [t]
-    float K;
-};
-
 Coefficients Evaluate(float T, float W, const Site &site, const seismic::LateralSystem &system)
 {
     const float B = seismic::ReflectionFactorB(T, site.soil, site.hazardClass);
     const auto [C, Cmin] = seismic::SeismicCoefficient(B, site.A, site.I, system.Ru);
-    return { B, C, Cmin, seismic::BaseShear(W, C), seismic::DistributionExponentK(T) };
+    return { seismic::ShapeFactorB1(T, site.soil),
+        seismic::ModificationFactorN(T, site.soil.Ts, site.hazardClass), B, C, Cmin,
+        seismic::BaseShear(W, C), seismic::DistributionExponentK(T) };
 }
 
-bool Finite(const Coefficients &c)
+std::string ShownC(float C)
 {
-    return std::isfinite(c.B) && std::isfinite(c.C) && std::isfinite(c.V) && std::isfinite(c.K);
+    return FormatRounded(C, 4);
 }
 
-// The system's name and its four factors, in the order the windows write them.
-void AppendSystemTexts(
-    seismic::ResultTexts &texts, const char *nameLabel, const seismic::LateralSystem &system)
+std::string ShownCmin(double Cmin)
 {
-    texts.push_back({ nameLabel, std::string(system.text) });
-    texts.push_back({ "Label1(14)", "ضريب رفتار سازه" });
-    texts.push_back({ "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" });
-    texts.push_back({ "Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه" });
-    texts.push_back({ "Label1(15)", " ضريب اضافه مقاومت سازه" });
-    texts.push_back({ "Label1(19)", FormatShortest(system.Ru) });
-    texts.push_back({ "Label1(20)", FormatShortest(system.Hmax) + "m" });
-    texts.push_back({ "Label1(21)", FormatShortest(system.Cd) });
-    texts.push_back({ "Label1(22)", FormatShortest(system.Omega0) });
+    return FormatRounded(Cmin, 4);
 }
 
-const char kEtabs[] = "ETABS براي استفاده در ";
-
-seismic::Refusal TooLarge(const char *control, const char *caption)
+std::string ShownK(float K)
 {
-    return { control,
-        std::string("با مقدار خانه «") + caption
-            + "» نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقدار را اصلاح کنيد." };
+    return FormatRounded(K, 3);
 }
 
-} // namespace
+std::string ShownK(double K)
+{
+    return FormatRounded(K, 3);
+}
 
-seismic::Outcome CalculateEmpirical(const EmpiricalInputs &in)
+std::string ShownB(float B)
+{
+    return FormatRounded(B, 3);
+}
+
+std::string ShownV(float V)
+{
+    return FormatRounded(V, 1);
+}
+
+seismic::Outcome<EmpiricalResult> CalculateEmpirical(const EmpiricalInputs &in)
 {
     const char kHeightCaption[] = "ارتفاع ساختمان H(m )";
     const char kWeightCaption[] = "وزن ساختمان W(ton )";
@@ -118,28 +137,33 @@ seismic::Outcome CalculateEmpirical(const EmpiricalInputs &in)
         T = seismic::EmpiricalPeriod(
             H, static_cast<seismic::PeriodSystem>(*in.periodSystem), f, seismic::kNoIncrease);
     T = static_cast<float>(static_cast<double>(T) * increase);
-    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
-    const Coefficients c = Evaluate(T, W, site, system);
     if (!std::isfinite(T))
         return TooLarge("Text1", kHeightCaption);
-    if (!Finite(c))
-        return TooLarge("Text2", kWeightCaption);
+    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
+    const Coefficients c = Evaluate(T, W, site, system);
+    if (auto refusal = Unshowable(c, "Text1", kHeightCaption, "Text2", kWeightCaption))
+        return *refusal;
+    return EmpiricalResult { H, W, T, site, system, c };
+}
 
+seismic::ResultTexts EmpiricalTexts(const EmpiricalResult &r)
+{
+    const Coefficients &c = r.coefficients;
     seismic::ResultTexts texts {
-        { "Text7", "    ضريب زلزله حداقل C= " + FormatRounded(c.Cmin, 4) },
-        { "Text3", " زمان تناوب تجربي  T = " + FormatRounded(T, 3) + " ثانيه " },
-        { "Text4", " برش پايه  V = " + FormatRounded(c.V, 1) + "    ton " },
-        { "Text8", " ضريب زلزله C = " + FormatRounded(c.C, 4) },
-        { "Text9", kEtabs },
-        { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(c.B, 3) },
-        { "Text11", "  H =  " + FormatRounded(H, 3) + " m " },
-        { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(c.K, 3) },
+        { "Text7", std::string(kCminPrefix) + ShownCmin(c.Cmin) },
+        { "Text3", " زمان تناوب تجربي  T = " + FormatRounded(r.T, 3) + " ثانيه " },
+        { "Text4", " برش پايه  V = " + ShownV(c.V) + "    ton " },
+        { "Text8", " ضريب زلزله C = " + ShownC(c.C) },
+        { "Text9", std::string(kForEtabs) },
+        { "Text6", " ضريب بازتاب ساختمان B = " + ShownB(c.B) },
+        { "Text11", "  H =  " + FormatRounded(r.H, 3) + " m " },
+        { "Text5", std::string(kKForEtabs) + ShownK(c.K) },
     };
-    AppendSystemTexts(texts, "Label1(5)", system);
+    AppendSystemTexts(texts, "Label1(5)", r.system);
     return texts;
 }
 
-seismic::Outcome CalculateAnalytical(const AnalyticalInputs &in)
+seismic::Outcome<AnalyticalResult> CalculateAnalytical(const AnalyticalInputs &in)
 {
     const char kWeightCaption[] = "وزن ساختمان W(ton )";
     const char kPeriodCaption[] = "(Etabs )زمان تناوب تحليلي از ";
@@ -157,22 +181,27 @@ seismic::Outcome CalculateAnalytical(const AnalyticalInputs &in)
     const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
     const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
     const Coefficients c = Evaluate(T, W, site, system);
-    if (!Finite(c))
-        return TooLarge("Text2", kWeightCaption);
+    if (auto refusal = Unshowable(c, "Text1", kPeriodCaption, "Text2", kWeightCaption))
+        return *refusal;
+    return AnalyticalResult { T, W, site, system, c };
+}
 
+seismic::ResultTexts AnalyticalTexts(const AnalyticalResult &r)
+{
+    const Coefficients &c = r.coefficients;
     seismic::ResultTexts texts {
-        { "Text10", "    ضريب زلزله حداقل C= " + FormatRounded(c.Cmin, 4) },
-        { "Text3", "  زمان تحليلي T(Etabs ) = " + FormatRounded(T, 4) + " ثانيه " },
-        { "Text4", " برش پايه  V = " + FormatRounded(c.V, 1) + "    ton " },
-        { "Text8", "ضريب زلزله C =  " + FormatRounded(c.C, 4) },
-        { "Text9", kEtabs },
-        { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(c.B, 3) },
-        { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(c.K, 3) },
+        { "Text10", std::string(kCminPrefix) + ShownCmin(c.Cmin) },
+        { "Text3", "  زمان تحليلي T(Etabs ) = " + FormatRounded(r.T, 4) + " ثانيه " },
+        { "Text4", " برش پايه  V = " + ShownV(c.V) + "    ton " },
+        { "Text8", "ضريب زلزله C =  " + ShownC(c.C) },
+        { "Text9", std::string(kForEtabs) },
+        { "Text6", " ضريب بازتاب ساختمان B = " + ShownB(c.B) },
+        { "Text5", std::string(kKForEtabs) + ShownK(c.K) },
         { "Text7", std::string(kDriftNoteText7) },
         { "Text12", std::string(kDriftNoteText12) },
         { "Text11", std::string(kDriftNoteText11) },
     };
-    AppendSystemTexts(texts, "Label1(1)", system);
+    AppendSystemTexts(texts, "Label1(1)", r.system);
     return texts;
 }
 

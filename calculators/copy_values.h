@@ -3,11 +3,8 @@
 // pattern of the analysis program.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "outcome.h"
 
 namespace calculators {
 
@@ -30,9 +27,8 @@ struct ShownCoefficients
     std::string Notice() const { return std::string(kCopyValuesDone) + "C = " + C + "   K = " + K; }
 };
 
-// C and K of a calculation's result texts (C in Text8, K in Text5, in all three calculators),
-// taken from the number each text ends with, so that what is pasted is what is shown. Nothing for
-// a refusal or when either text does not end with a number.
-std::optional<ShownCoefficients> CoefficientsToPaste(const seismic::Outcome &outcome);
+// C and K written with the digits the windows show them with.
+ShownCoefficients CoefficientsToPaste(float C, float K);
+ShownCoefficients CoefficientsToPaste(float C, double K);
 
 } // namespace calculators

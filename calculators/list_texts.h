@@ -1,5 +1,6 @@
-// Entry texts that the analytical-period and the two-system calculators share: their lists carry
-// their own spacing and write "نوع" for the soil type.
+// Entry texts of the calculator windows' lists where they differ from the empirical-period
+// calculator's (which are the model's own, in seismic.h): the other windows carry their own
+// spacing, and write "نوع" for the soil type. Every list text has its one home here or there.
 #pragma once
 
 #include <array>
@@ -27,6 +28,35 @@ inline constexpr std::array<std::string_view, 4> kSpacedImportanceEntries = {
     "گروه 2 - ضريب اهميت 1/2",
     "گروه 3 - ضريب اهميت 1",
     "گروه 4 - ضريب اهميت 0/8",
+};
+
+// The analytical-period calculator's own lists.
+inline constexpr std::array<std::string_view, 5> kAnalyticalPeriodSystemEntries = {
+    "       سيستم قاب خمشي فولادي",
+    "      سيستم قاب خمشي بتن آرمه            ",
+    "      سيستم قاب ساده با بادبند واگرا",
+    "      سيستم قاب ساده با بادبند همگرا  ",
+    "             سيستم دوگانه يا ترکيبي",
+};
+
+inline constexpr std::array<std::string_view, 2> kAnalyticalHazardClassEntries = {
+    "     خطرنسبي خيلي زياد و زياد",
+    "     خطر نسبي متوسط وکم    ",
+};
+
+// The two-system calculator's hazard classes.
+inline constexpr std::array<std::string_view, 2> kTwoSystemHazardClassEntries = {
+    "خطرنسبي خيلي زياد و زياد",
+    "     خطر نسبي متوسط وکم    ",
+};
+
+// The reflection-factor calculator's soil types.
+inline constexpr std::array<std::string_view, 5> kReflectionSoilEntries = {
+    "         I  نوع ",
+    "        II  نوع",
+    "        III نوع",
+    "         خطر نسبي متوسط وکم- IV نوع ",
+    "    خطر نسبي زياد وخيلي زياد - IV نوع   ",
 };
 
 } // namespace calculators

@@ -9,7 +9,7 @@ namespace calculators {
 
 using seismic::FormatRounded;
 
-seismic::Outcome CalculateReflection(const ReflectionInputs &inputs)
+seismic::Outcome<ReflectionResult> CalculateReflection(const ReflectionInputs &inputs)
 {
     const auto period = seismic::ReadNumber(inputs.period, "Text1", "زمان تناوب T(s )");
     if (const auto *refusal = std::get_if<seismic::Refusal>(&period))
@@ -35,12 +35,32 @@ seismic::Outcome CalculateReflection(const ReflectionInputs &inputs)
             "با اين زمان تناوب نتيجه قابل محاسبه نيست؛ لطفا مقدار "
             "خانه «زمان تناوب T(s )» را اصلاح کنيد." };
 
+    return ReflectionResult { T, B1, N, B };
+}
+
+std::string ShownSpectrumPeriod(float T)
+{
+    return FormatRounded(T, 4);
+}
+
+std::string ShownSpectrumValue(double value)
+{
+    return FormatRounded(value, 5);
+}
+
+std::string ShownSpectrumValue(float value)
+{
+    return FormatRounded(value, 5);
+}
+
+seismic::ResultTexts ReflectionTexts(const ReflectionResult &r)
+{
     return seismic::ResultTexts {
-        { "Text3", " زمان تناوب  T = " + FormatRounded(T, 4) + " ثانيه " },
-        { "Text2", " ضريب شکل طيف   B1 = " + FormatRounded(B1, 5) },
-        { "Text4", " ضريب اصلاح طيف  N = " + FormatRounded(N, 5) },
+        { "Text3", " زمان تناوب  T = " + ShownSpectrumPeriod(r.T) + " ثانيه " },
+        { "Text2", " ضريب شکل طيف   B1 = " + ShownSpectrumValue(r.B1) },
+        { "Text4", " ضريب اصلاح طيف  N = " + ShownSpectrumValue(r.N) },
         { "Text8", "  B = N x B1 " },
-        { "Text6", " ضريب بازتاب ساختمان B = " + FormatRounded(B, 5) },
+        { "Text6", " ضريب بازتاب ساختمان B = " + ShownSpectrumValue(r.B) },
     };
 }
 

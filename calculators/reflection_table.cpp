@@ -1,10 +1,8 @@
 #include "reflection_table.h"
 
-#include "display.h"
+#include "reflection.h"
 
 namespace calculators {
-
-using seismic::FormatRounded;
 
 std::vector<SpectrumRow> SpectrumTable(
     std::optional<int> soil, seismic::HazardClass hazardClass, int stepHundredths)
@@ -23,8 +21,8 @@ std::vector<SpectrumRow> SpectrumTable(
         const double B1 = seismic::ShapeFactorB1(T, parameters);
         const double N = seismic::ModificationFactorN(T, parameters.Ts, hazardClass);
         const float B = seismic::ReflectionFactorB(T, parameters, hazardClass);
-        rows.push_back({ T, B1, N, B, FormatRounded(T, 4), FormatRounded(B1, 5),
-            FormatRounded(N, 5), FormatRounded(B, 5) });
+        rows.push_back({ T, B1, N, B, ShownSpectrumPeriod(T), ShownSpectrumValue(B1),
+            ShownSpectrumValue(N), ShownSpectrumValue(B) });
     }
     return rows;
 }

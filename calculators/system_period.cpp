@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "display.h"
-#include "seismic.h"
 
 namespace calculators {
 
@@ -53,19 +52,20 @@ constexpr float kFallbackRu = 6.0f;
 
 } // namespace
 
-seismic::Outcome CalculateSystemPeriod(const SystemPart &part, const SystemPeriodInputs &inputs)
+seismic::Outcome<SystemPeriodResult> CalculateSystemPeriod(
+    const SystemPart &part, const SystemPeriodInputs &inputs)
 {
     const auto total = seismic::ReadNumber(inputs.totalHeight, "Text1", kTotalHeightText);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&total))
         return *refusal;
     const float H = std::get<float>(total);
 
-    std::string partHeight = inputs.partHeight;
+    std::variant<float, std::string> partHeight = inputs.partHeight;
     if (!part.echoTypedHeight) {
         const auto parsed = seismic::ReadNumber(inputs.partHeight, "Text2", part.partHeightText);
         if (const auto *refusal = std::get_if<seismic::Refusal>(&parsed))
             return *refusal;
-        partHeight = seismic::FormatShortest(std::get<float>(parsed));
+        partHeight = std::get<float>(parsed);
     }
 
     const float f = inputs.infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
@@ -88,27 +88,27 @@ seismic::Outcome CalculateSystemPeriod(const SystemPart &part, const SystemPerio
             "با اين ارتفاع زمان تناوب قابل محاسبه نيست؛ لطفا مقدار خانه "
             "«ارتفاع کل ساختمان H(m )» را اصلاح کنيد." };
 
-    float Ru = kFallbackRu;
-    float Cd = 0.0f;
-    float Hmax = 0.0f; // [m]
-    std::string systemName;
-    if (inputs.lateralSystem) {
-        const seismic::LateralSystem &row = seismic::LateralSystemTable[*inputs.lateralSystem];
-        Ru = row.Ru;
-        Cd = row.Cd;
-        Hmax = row.Hmax;
-        systemName = row.text;
-    }
+    seismic::LateralSystem system { "", kFallbackRu, 0.0f, 0.0f, 0.0f };
+    if (inputs.lateralSystem)
+        system = seismic::LateralSystemTable[static_cast<std::size_t>(*inputs.lateralSystem)];
+    return SystemPeriodResult { &part, T, std::move(partHeight), system };
+}
 
+seismic::ResultTexts SystemPeriodTexts(const SystemPeriodResult &r)
+{
     using seismic::FormatShortest;
+    const SystemPart &part = *r.part;
+    const std::string partHeight = std::holds_alternative<float>(r.partHeight)
+        ? FormatShortest(std::get<float>(r.partHeight))
+        : std::get<std::string>(r.partHeight);
     return seismic::ResultTexts {
-        { "Text3", std::string(part.periodPrefix) + seismic::FormatRounded(T, 3) + " ثانيه " },
-        { "Label1(5)", systemName },
-        { "Label1(14)", std::string(part.ruPrefix) + FormatShortest(Ru) },
+        { "Text3", std::string(part.periodPrefix) + seismic::FormatRounded(r.T, 3) + " ثانيه " },
+        { "Label1(5)", std::string(r.system.text) },
+        { "Label1(14)", std::string(part.ruPrefix) + FormatShortest(r.system.Ru) },
         { "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" },
         { "Label1(2)", std::string(part.heightPrefix) + partHeight + " m" },
-        { "Label1(1)", std::string(part.cdPrefix) + FormatShortest(Cd) },
-        { "Label1(20)", FormatShortest(Hmax) + "m" },
+        { "Label1(1)", std::string(part.cdPrefix) + FormatShortest(r.system.Cd) },
+        { "Label1(20)", FormatShortest(r.system.Hmax) + "m" },
     };
 }
 

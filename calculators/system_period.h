@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "outcome.h"
+#include "seismic.h"
 
 namespace calculators {
 
@@ -53,8 +55,21 @@ struct SystemPeriodInputs
     std::optional<int> lateralSystem; // List6
 };
 
-// Result texts of Text3, Label1(5), Label1(14), Label1(17), Label1(2), Label1(1) and Label1(20),
-// in that order.
-seismic::Outcome CalculateSystemPeriod(const SystemPart &part, const SystemPeriodInputs &inputs);
+struct SystemPeriodResult
+{
+    const SystemPart *part;
+    float T; // empirical period of the part, from the total height [s]
+    // The part's height as the window repeats it: the number read (lower part) or the text as
+    // typed (upper part).
+    std::variant<float, std::string> partHeight;
+    seismic::LateralSystem system; // with no selection: no name, Ru 6, Cd and Hmax 0
+};
+
+seismic::Outcome<SystemPeriodResult> CalculateSystemPeriod(
+    const SystemPart &part, const SystemPeriodInputs &inputs);
+
+// Texts of Text3, Label1(5), Label1(14), Label1(17), Label1(2), Label1(1) and Label1(20), in that
+// order.
+seismic::ResultTexts SystemPeriodTexts(const SystemPeriodResult &result);
 
 } // namespace calculators

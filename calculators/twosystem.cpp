@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "coefficients.h"
 #include "display.h"
-#include "seismic.h"
 
 namespace calculators {
 namespace {
@@ -29,7 +29,7 @@ enum Box { kT1, kH1, kRu1, kT2, kH2, kRu2 };
 
 } // namespace
 
-seismic::Outcome CalculateTwoSystem(const TwoSystemInputs &inputs)
+seismic::Outcome<TwoSystemResult> CalculateTwoSystem(const TwoSystemInputs &inputs)
 {
     const std::string *texts[]
         = { &inputs.T1, &inputs.H1, &inputs.Ru1, &inputs.T2, &inputs.H2, &inputs.Ru2 };
@@ -112,23 +112,23 @@ seismic::Outcome CalculateTwoSystem(const TwoSystemInputs &inputs)
             "با اين مقادير ضريب زلزله قابل محاسبه نيست؛ لطفا مقدار خانه "
                 + Quoted(kTwoSystemBoxes[ruBox]) + " را اصلاح کنيد." };
 
-    double K = 0.5 * T + 0.75;
-    if (T < 0.5f)
-        K = 1.0;
-    if (T > 2.5f)
-        K = 2.0;
+    return TwoSystemResult { T1, H1, Ru1, T2, H2, Ru2, Ru, T, Htotal, A, I, soil, hazardClass, B1,
+        N, B, C, Cmin, seismic::DistributionExponent(T) };
+}
 
+seismic::ResultTexts TwoSystemTexts(const TwoSystemResult &r)
+{
     return seismic::ResultTexts {
-        { "Text10", "    ضريب زلزله حداقل C= " + FormatRounded(Cmin, 4) },
-        { "Text3", "  زمان تناوب سيستم ترکيبي در ارتفاع  T = " + FormatRounded(T, 4) + " ثانيه " },
-        { "Text8", "ضريب زلزله C =  " + FormatRounded(C, 4) },
-        { "Text9", "ETABS براي استفاده در " },
-        { "Text6",
-            " ضريب بازتاب ساختمان براساس سيستم ترکيبي در ارتفاع B = " + FormatRounded(B, 3) },
-        { "Text5", std::string("  ETABS براي استفاده در") + "  K = " + FormatRounded(K, 3) },
-        { "Label1(11)", "H1=" + FormatShortest(H1) },
-        { "Label1(12)", "H2=" + FormatShortest(H2) },
-        { "Label1(13)", "H total=" + FormatShortest(Htotal) },
+        { "Text10", std::string(kCminPrefix) + ShownCmin(r.Cmin) },
+        { "Text3",
+            "  زمان تناوب سيستم ترکيبي در ارتفاع  T = " + FormatRounded(r.T, 4) + " ثانيه " },
+        { "Text8", "ضريب زلزله C =  " + ShownC(r.C) },
+        { "Text9", std::string(kForEtabs) },
+        { "Text6", " ضريب بازتاب ساختمان براساس سيستم ترکيبي در ارتفاع B = " + ShownB(r.B) },
+        { "Text5", std::string(kKForEtabs) + ShownK(r.K) },
+        { "Label1(11)", "H1=" + FormatShortest(r.H1) },
+        { "Label1(12)", "H2=" + FormatShortest(r.H2) },
+        { "Label1(13)", "H total=" + FormatShortest(r.Htotal) },
     };
 }
 

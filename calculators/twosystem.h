@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "outcome.h"
+#include "seismic.h"
 
 namespace calculators {
 
@@ -48,8 +49,28 @@ struct TwoSystemInputs
     std::optional<int> hazardClass {}; // List8
 };
 
-// Result texts of Text10, Text3, Text8, Text9, Text6, Text5, Label1(11), Label1(12) and
-// Label1(13), in that order.
-seismic::Outcome CalculateTwoSystem(const TwoSystemInputs &inputs);
+struct TwoSystemResult
+{
+    float T1, H1, Ru1, T2, H2, Ru2; // as typed [s, m, -]
+    float Ru; // the smaller of Ru1 and Ru2
+    float T; // height-weighted mean period [s]
+    float Htotal; // H1 + H2 in single precision [m]
+    float A;
+    float I;
+    seismic::SoilParameters soil;
+    seismic::HazardClass hazardClass;
+    double B1;
+    float N;
+    float B;
+    float C; // already raised to the minimum
+    double Cmin;
+    double K;
+};
+
+seismic::Outcome<TwoSystemResult> CalculateTwoSystem(const TwoSystemInputs &inputs);
+
+// Texts of Text10, Text3, Text8, Text9, Text6, Text5, Label1(11), Label1(12) and Label1(13), in
+// that order.
+seismic::ResultTexts TwoSystemTexts(const TwoSystemResult &result);
 
 } // namespace calculators

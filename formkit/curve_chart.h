@@ -40,6 +40,8 @@ struct ChartCurve
 
 class SpectrumChart : public QWidget
 {
+    Q_OBJECT
+
 public:
     // `nominal` is the size the chart asks for; it draws at any size.
     SpectrumChart(QWidget *parent, const QString &name, QSize nominal);

@@ -15,6 +15,8 @@ namespace {
 // stand, unless the control is marked as written in reading order (see InReadingOrder).
 class AsWrittenStyle : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
         bool enabled, const QString &text, QPalette::ColorRole role) const override
@@ -57,3 +59,5 @@ void SetUpApplication(QApplication &app)
 }
 
 } // namespace formkit
+
+#include "fonts.moc"

@@ -13,6 +13,7 @@ namespace {
 const char kRefusedProperty[] = "refused";
 const char kReadingOrderProperty[] = "readingOrder";
 const QString kErrorStyle = QStringLiteral("color: #b71c1c; font-weight: bold;");
+const QString kNoticeStyle = QStringLiteral("color: #1b5e20; font-weight: bold;");
 const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62828; }");
 
 // A list that stays without a current entry when it takes the focus. Qt would otherwise make
@@ -20,6 +21,8 @@ const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62
 // question looks answered; the arrow keys still start from the top.
 class ChoiceList : public QListWidget
 {
+    Q_OBJECT
+
 public:
     using QListWidget::QListWidget;
 
@@ -36,6 +39,8 @@ protected:
 // List entries in the order they were written, aligned as the list's direction wants.
 class AsWrittenDelegate : public QStyledItemDelegate
 {
+    Q_OBJECT
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -138,15 +143,11 @@ FormWindow::FormWindow(QWidget *parent, const QString &name, std::string_view ca
     status_->setStyleSheet(kErrorStyle);
 }
 
-void FormWindow::Apply(const seismic::Outcome &outcome)
+void FormWindow::WriteTexts(const seismic::ResultTexts &texts)
 {
-    if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
-        ShowRefusal(*refusal);
-        return;
-    }
     ClearMarks();
-    status_->clear();
-    for (const seismic::ResultText &result : std::get<seismic::ResultTexts>(outcome)) {
+    ClearMessage();
+    for (const seismic::ResultText &result : texts) {
         QWidget *control = findChild<QWidget *>(Qs(result.control));
         if (auto *box = qobject_cast<QLineEdit *>(control)) {
             box->clear();
@@ -163,8 +164,7 @@ void FormWindow::Apply(const seismic::Outcome &outcome)
 void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
 {
     ClearMarks();
-    status_->setStyleSheet(kErrorStyle);
-    status_->setText(Qs(refusal.message));
+    ShowMessage(MessageKind::Error, Qs(refusal.message));
     if (refusal.control.empty())
         return;
     if (auto *box = findChild<QLineEdit *>(Qs(refusal.control))) {
@@ -172,13 +172,33 @@ void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
         box->setStyleSheet(kRefusedStyle);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
+    } else if (QWidget *control = findChild<QWidget *>(Qs(refusal.control))) {
+        control->setFocus(Qt::OtherFocusReason); // a list to choose from
     }
 }
 
 void FormWindow::ShowNotice(const QString &text)
 {
     ClearMarks();
-    status_->setStyleSheet(QStringLiteral("color: #1b5e20; font-weight: bold;"));
+    ShowMessage(MessageKind::Notice, text);
+}
+
+void FormWindow::ShowError(const QString &text)
+{
+    ClearMarks();
+    ShowMessage(MessageKind::Error, text);
+}
+
+void FormWindow::ClearMessage()
+{
+    messageKind_ = MessageKind::None;
+    status_->clear();
+}
+
+void FormWindow::ShowMessage(MessageKind kind, const QString &text)
+{
+    messageKind_ = kind;
+    status_->setStyleSheet(kind == MessageKind::Error ? kErrorStyle : kNoticeStyle);
     status_->setText(text);
 }
 
@@ -193,3 +213,5 @@ void FormWindow::ClearMarks()
 }
 
 } // namespace formkit
+
+#include "formkit.moc"

@@ -51,18 +51,43 @@ std::optional<int> SelectedIndex(const QListWidget *list);
 // UTF-8 text of a box.
 std::string Utf8(const QLineEdit *box);
 
+// What the status line at the foot of a window says: nothing, a notice (something done), or an
+// error (something refused or failed). Each kind has one colour everywhere.
+enum class MessageKind { None, Notice, Error };
+
 // A modal window with a status line at its foot. A calculation's outcome is applied whole: either
 // every result text is written, or the refused box is marked and focused, the status line says
 // why in Persian, and no result changes.
 class FormWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     FormWindow(QWidget *parent, const QString &name, std::string_view caption);
 
-    void Apply(const seismic::Outcome &outcome);
+    // The result's texts written (by `texts`, from result to texts), or the refusal shown; the
+    // result, or nothing after a refusal. `outcome` must outlive the returned pointer.
+    template <typename Result, typename Texts>
+    const Result *Present(const seismic::Outcome<Result> &outcome, Texts texts)
+    {
+        if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
+            ShowRefusal(*refusal);
+            return nullptr;
+        }
+        const Result &result = std::get<Result>(outcome);
+        WriteTexts(texts(result));
+        return &result;
+    }
+
+    // Every text written, marks and message cleared.
+    void WriteTexts(const seismic::ResultTexts &texts);
     void ShowRefusal(const seismic::Refusal &refusal);
-    // A plain message in the status line (not an error: nothing is marked).
+    // A notice in the status line: nothing is marked.
     void ShowNotice(const QString &text);
+    // A failure that no box caused (a file not written, a page not printed).
+    void ShowError(const QString &text);
+    void ClearMessage();
+    MessageKind messageKind() const { return messageKind_; }
     QLabel *statusLine() const { return status_; }
 
 protected:
@@ -70,7 +95,10 @@ protected:
     QLabel *status_ = nullptr;
 
 private:
+    void ShowMessage(MessageKind kind, const QString &text);
     void ClearMarks();
+
+    MessageKind messageKind_ = MessageKind::None;
 };
 
 } // namespace formkit

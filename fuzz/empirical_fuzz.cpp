@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             "Label1(20)", "Label1(21)", "Label1(22)" },
         .refusable = { "Text1", "Text2" },
     };
-    fuzz::CheckOutcome(calculators::CalculateEmpirical(inputs), expected);
+    fuzz::CheckOutcome(
+        calculators::CalculateEmpirical(inputs), calculators::EmpiricalTexts, expected);
     return 0;
 }

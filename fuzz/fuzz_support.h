@@ -195,12 +195,15 @@ struct Expectation
     std::string echoControl;
 };
 
-inline std::string Describe(const seismic::Outcome &outcome)
+// A calculation's answer as the window would show it: the refusal, or every result text.
+using Shown = std::variant<seismic::Refusal, seismic::ResultTexts>;
+
+inline std::string Describe(const Shown &shown)
 {
     std::string text;
-    if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome))
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&shown))
         return "refusal [" + refusal->control + "] " + refusal->message;
-    for (const auto &result : std::get<seismic::ResultTexts>(outcome))
+    for (const auto &result : std::get<seismic::ResultTexts>(shown))
         text += result.control + " = [" + result.text + "]\n";
     return text;
 }
@@ -213,8 +216,12 @@ inline bool Contains(const std::vector<std::string> &names, const std::string &n
 // The checks every outcome passes: a refusal names an input box (or none, where allowed) and
 // says why; otherwise every result control gets its text, in order, each number is written and
 // no text shows a value that is not a finite number.
-inline void CheckOutcome(const seismic::Outcome &outcome, const Expectation &expected)
+template <typename Result, typename Texts>
+void CheckOutcome(const seismic::Outcome<Result> &answer, Texts texts, const Expectation &expected)
 {
+    const Shown outcome = std::holds_alternative<Result>(answer)
+        ? Shown(texts(std::get<Result>(answer)))
+        : Shown(std::get<seismic::Refusal>(answer));
     if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
         Expect(!refusal->message.empty(), "refusal without a message", Describe(outcome));
         Expect(
@@ -226,11 +233,11 @@ inline void CheckOutcome(const seismic::Outcome &outcome, const Expectation &exp
                 "refusal names a control that is not an input box", Describe(outcome));
         return;
     }
-    const auto &texts = std::get<seismic::ResultTexts>(outcome);
-    Expect(
-        texts.size() == expected.results.size(), "wrong number of result texts", Describe(outcome));
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const seismic::ResultText &result = texts[i];
+    const auto &written = std::get<seismic::ResultTexts>(outcome);
+    Expect(written.size() == expected.results.size(), "wrong number of result texts",
+        Describe(outcome));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const seismic::ResultText &result = written[i];
         Expect(result.control == expected.results[i], "result texts out of order or misnamed",
             Describe(outcome));
         if (result.control != expected.echoControl)

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         .numeric = { "Text3", "Text2", "Text4", "Text6" },
         .refusable = { "Text1" },
     };
-    fuzz::CheckOutcome(calculators::CalculateReflection(inputs), expected);
+    fuzz::CheckOutcome(
+        calculators::CalculateReflection(inputs), calculators::ReflectionTexts, expected);
     return 0;
 }

@@ -44,12 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         e.refusalWithoutControl = true;
         return e;
     }();
-    const seismic::Outcome outcome = stories::CalculateStoryForces(texts);
-    fuzz::CheckOutcome(outcome, expected);
+    const auto answer = stories::CalculateStoryForces(texts);
+    fuzz::CheckOutcome(answer, stories::StoryForcesTexts, expected);
 
-    const auto *results = std::get_if<seismic::ResultTexts>(&outcome);
-    if (!results)
+    const auto *result = std::get_if<stories::StoryForcesResult>(&answer);
+    if (!result)
         return 0;
+    const fuzz::Shown outcome = stories::StoryForcesTexts(*result);
+    const auto *results = &std::get<seismic::ResultTexts>(outcome);
     for (int story = 1; story <= stories::kStories; ++story) {
         const std::string &text = (*results)[4 + stories::kStories - story].text;
         const float height = std::get<float>(seismic::ParseSingle(texts.heights[story - 1]));

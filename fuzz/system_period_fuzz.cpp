@@ -31,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         expected.echoControl = "Label1(2)";
     else
         expected.numeric.push_back("Label1(2)");
-    const seismic::Outcome outcome = calculators::CalculateSystemPeriod(part, inputs);
-    fuzz::CheckOutcome(outcome, expected);
-    if (const auto *texts = std::get_if<seismic::ResultTexts>(&outcome); texts && upper)
-        fuzz::Expect((*texts)[4].text == "H2=" + inputs.partHeight + " m",
+    const auto answer = calculators::CalculateSystemPeriod(part, inputs);
+    fuzz::CheckOutcome(answer, calculators::SystemPeriodTexts, expected);
+    if (const auto *result = std::get_if<calculators::SystemPeriodResult>(&answer);
+        result && upper) {
+        const fuzz::Shown outcome = calculators::SystemPeriodTexts(*result);
+        fuzz::Expect(
+            std::get<seismic::ResultTexts>(outcome)[4].text == "H2=" + inputs.partHeight + " m",
             "the upper part does not echo its height", fuzz::Describe(outcome));
+    }
     return 0;
 }

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         // A zero period without a soil type sends the user to the soil list.
         .refusable = { "Text1", "Text2", "Text13", "Text14", "Text15", "Text16", "List3" },
     };
-    fuzz::CheckOutcome(calculators::CalculateTwoSystem(inputs), expected);
+    fuzz::CheckOutcome(
+        calculators::CalculateTwoSystem(inputs), calculators::TwoSystemTexts, expected);
     return 0;
 }

@@ -1,5 +1,5 @@
-// What a window's calculation returns: every result text keyed by the control that shows it, in
-// the order the window writes them, or the refusal of one input box.
+// What a calculation returns: its typed result, or the refusal of one input box. A second, pure
+// step turns a result into the texts the window writes, keyed by the control that shows each.
 #pragma once
 
 #include <string>
@@ -11,20 +11,20 @@
 
 namespace seismic {
 
-struct ResultText
-{
-    std::string control; // objectName of the box or label, e.g. "Text3", "Label1(19)"
-    std::string text; // UTF-8, the whole new text
-};
-using ResultTexts = std::vector<ResultText>;
-
 struct Refusal
 {
     std::string control; // the box to mark and focus; empty when no single box is at fault
     std::string message; // Persian, UTF-8
 };
 
-using Outcome = std::variant<Refusal, ResultTexts>;
+template <typename Result> using Outcome = std::variant<Refusal, Result>;
+
+struct ResultText
+{
+    std::string control; // objectName of the box or label, e.g. "Text3", "Label1(19)"
+    std::string text; // UTF-8, the whole new text
+};
+using ResultTexts = std::vector<ResultText>;
 
 // Parses the text of a box, or explains in Persian why the box named `caption` is refused.
 std::variant<float, Refusal> ReadNumber(

@@ -192,13 +192,18 @@ float BaseShear(float W, float C)
     return static_cast<float>(static_cast<double>(W) * C);
 }
 
-float DistributionExponentK(float T)
+double DistributionExponent(float T)
 {
     if (T < 0.5f)
-        return 1.0f;
+        return 1.0;
     if (T > 2.5f)
-        return 2.0f;
-    return static_cast<float>(0.5 * static_cast<double>(T) + 0.75);
+        return 2.0;
+    return 0.5 * static_cast<double>(T) + 0.75;
+}
+
+float DistributionExponentK(float T)
+{
+    return static_cast<float>(DistributionExponent(T));
 }
 
 } // namespace seismic

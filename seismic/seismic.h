@@ -93,6 +93,10 @@ struct SeismicCoefficientResult
 
 SeismicCoefficientResult SeismicCoefficient(float B, float A, float I, float Ru);
 float BaseShear(float W, float C); // [t]
+// The exponent K of the distribution of the base shear over the height: 1 up to 0.5 s, 2 from
+// 2.5 s, 0.5 T + 0.75 between. The story distribution and the two-system calculation hold it in
+// double precision; the single-system calculators store it in single precision.
+double DistributionExponent(float T);
 float DistributionExponentK(float T);
 
 } // namespace seismic

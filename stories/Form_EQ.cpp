@@ -45,6 +45,8 @@ QLineEdit *NumberBox(QWidget *parent, const QString &name)
 // the length L under it.
 class BuildingDrawing : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit BuildingDrawing(QWidget *parent)
         : QWidget(parent)
@@ -362,8 +364,8 @@ StoryTexts Form_EQ::ReadInputs() const
 
 void Form_EQ::Command1_Click()
 {
-    const seismic::Outcome outcome = CalculateStoryForces(ReadInputs());
-    Apply(outcome);
+    const auto outcome = CalculateStoryForces(ReadInputs());
+    Present(outcome, StoryForcesTexts);
     // A refused row of the grid is scrolled into view, as Tab would do.
     if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
         auto *box = gridScroll_->widget()->findChild<QLineEdit *>(Qs(refusal->control));
@@ -373,3 +375,5 @@ void Form_EQ::Command1_Click()
 }
 
 } // namespace stories
+
+#include "Form_EQ.moc"

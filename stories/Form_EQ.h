@@ -19,6 +19,8 @@ namespace stories {
 
 class Form_EQ : public formkit::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form_EQ(QWidget *parent = nullptr);
 

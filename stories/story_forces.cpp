@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display.h"
+#include "seismic.h"
 
 namespace stories {
 namespace {
@@ -59,43 +60,87 @@ std::string RowCaption(char column, int row)
     return caption;
 }
 
-Refusal TooLarge(std::string control, const std::string &what)
+Refusal TooLarge(std::string control, const std::string &caption, const std::string &what)
 {
     return Refusal { std::move(control),
-        what + " بيش از حد بزرگ است و قابل محاسبه نيست؛ لطفا اعداد وارد شده را بررسي کنيد." };
+        what + " بيش از حد بزرگ است و قابل محاسبه نيست؛ لطفا مقدار خانه «" + caption
+            + "» را بررسي کنيد." };
 }
 
-// Input whose results are undefined or beyond double precision, or nothing when every result can
-// be shown.
-std::optional<Refusal> Undefined(const StoryForceDistribution &d,
-    std::span<const float, kStories> weights, const OverturningCheck &check)
+// A box of the window and the caption it is named by in a refusal.
+struct Box
+{
+    std::string control;
+    std::string caption;
+};
+
+Box WeightRow(int row)
+{
+    return { WeightBox(row), RowCaption('W', row) };
+}
+
+Box HeightRow(int row)
+{
+    return { HeightBox(row), RowCaption('H', row) };
+}
+
+// The row of the largest value among the first `count`, the last of equals: the term that
+// tipped a sum of them over.
+int Largest(std::span<const float, kStories> values, int count = kStories)
+{
+    int largest = 0;
+    for (int row = 1; row < count; ++row)
+        if (std::fabs(values[row]) >= std::fabs(values[largest]))
+            largest = row;
+    return largest;
+}
+
+// Of two factors whose product overflowed, the one farther from 1 in order of magnitude.
+bool FirstDominates(double a, double b)
+{
+    return std::fabs(std::log(std::fabs(a))) >= std::fabs(std::log(std::fabs(b)));
+}
+
+// Input whose results are undefined or too large to show, found where the result first fails,
+// with the box whose value made it fail; nothing when every result can be shown.
+std::optional<Refusal> Undefined(const StoryForceDistribution &d, float C,
+    std::span<const float, kStories> weights, std::span<const float, kStories> heights, float L,
+    float Wf, const OverturningCheck &check)
 {
     for (int row = 0; row < kStories; ++row) {
         const std::string story = std::to_string(row + 1);
-        if (!std::isfinite(d.h[row]))
-            return TooLarge(HeightBox(row),
+        if (!std::isfinite(d.h[row])) {
+            const Box box = HeightRow(Largest(heights, row + 1));
+            return TooLarge(box.control, box.caption,
                 "ارتفاع طبقه " + story + " از تراز پايه (جمع ارتفاع طبقات 1 تا " + story + ")");
+        }
         if (std::isnan(d.p[row]))
             return Refusal { HeightBox(row),
                 "طبقه " + story + " پايين تر از تراز پايه است (ارتفاع از تراز پايه "
                     + FormatRounded(d.h[row], 2) + " m) و با K = " + FormatRounded(d.K, 4)
                     + " توان ارتفاع آن تعريف نشده است؛ لطفا ارتفاع طبقات را اصلاح کنيد." };
     }
-    if (!std::isfinite(d.W)) {
-        const auto heaviest = std::max_element(weights.begin(), weights.end(),
-            [](float a, float b) { return std::fabs(a) < std::fabs(b); });
-        return TooLarge(WeightBox(static_cast<int>(heaviest - weights.begin())), "مجموع وزن طبقات");
+    const Box heaviest = WeightRow(Largest(weights));
+    if (!std::isfinite(d.W))
+        return TooLarge(heaviest.control, heaviest.caption, "مجموع وزن طبقات");
+    if (!std::isfinite(d.V)) {
+        const Box box = FirstDominates(C, d.W) ? Box { "Text3", std::string(kCaptionC) } : heaviest;
+        return TooLarge(box.control, box.caption, "برش پايه (ضريب زلزله × وزن طبقات)");
     }
-    if (!std::isfinite(d.V))
-        return TooLarge("Text3", "برش پايه (ضريب زلزله × وزن طبقات)");
     if (d.S == 0.0)
         return Refusal { std::string(),
             "هيچ طبقه اي با وزن در ترازي بالاتر از تراز پايه نيست (مجموع وزن × ارتفاع به توان K "
             "صفر است) و نيروي زلزله قابل توزيع نيست؛ لطفا وزن و ارتفاع طبقات را وارد کنيد." };
+    // The building's weight with the foundation: the larger of the two parts made it too large.
+    const Box weightBox
+        = std::fabs(Wf) >= std::fabs(d.W) ? Box { "Text13", std::string(kCaptionWf) } : heaviest;
     if (!std::isfinite(check.Wt))
-        return TooLarge("Text13", "وزن ساختمان با فنداسيون");
-    if (!std::isfinite(check.Mr))
-        return TooLarge("Text5", "لنگر مقاوم");
+        return TooLarge(weightBox.control, weightBox.caption, "وزن ساختمان با فنداسيون");
+    if (!std::isfinite(check.Mr)) {
+        const Box box
+            = FirstDominates(check.Wt, L) ? weightBox : Box { "Text5", std::string(kCaptionL) };
+        return TooLarge(box.control, box.caption, "لنگر مقاوم (وزن ساختمان × طول L)");
+    }
     const bool forcesFinite
         = std::all_of(d.F.begin(), d.F.end(), [](double f) { return std::isfinite(f); });
     if (!forcesFinite || !std::isfinite(check.Mot) || (check.ratio && !std::isfinite(*check.ratio)))
@@ -111,9 +156,8 @@ StoryForceDistribution DistributeStoryForces(float C, float T,
     std::span<const float, kStories> weights, std::span<const float, kStories> heights)
 {
     StoryForceDistribution d;
-    // The limited period serves only the exponent; K stays in double precision here.
-    const float limited = std::clamp(T, 0.5f, 2.5f);
-    d.K = 0.5 * static_cast<double>(limited) + 0.75;
+    // K stays in double precision here.
+    d.K = seismic::DistributionExponent(T);
 
     double weightSum = 0.0; // rounded to single precision once, at the end
     for (int i = 0; i < kStories; ++i) {
@@ -185,7 +229,7 @@ std::string StoryForcePrefix(int story)
     }
 }
 
-seismic::Outcome CalculateStoryForces(const StoryTexts &texts)
+seismic::Outcome<StoryForcesResult> CalculateStoryForces(const StoryTexts &texts)
 {
     // Boxes are read in the window's keyboard order, so the first bad box the user meets is the
     // one refused.
@@ -216,9 +260,18 @@ seismic::Outcome CalculateStoryForces(const StoryTexts &texts)
 
     const StoryForceDistribution d = DistributeStoryForces(C, T, weights, heights);
     const OverturningCheck check = CheckOverturning(d, heights, L, Wf);
-    if (auto undefined = Undefined(d, weights, check))
+    if (auto undefined = Undefined(d, C, weights, heights, L, Wf, check))
         return *undefined;
+    StoryForcesResult result { d, check, {} };
+    for (int row = 0; row < kStories; ++row)
+        result.shown[row] = heights[row] > 0.0f;
+    return result;
+}
 
+seismic::ResultTexts StoryForcesTexts(const StoryForcesResult &result)
+{
+    const StoryForceDistribution &d = result.distribution;
+    const OverturningCheck &check = result.check;
     seismic::ResultTexts results;
     results.reserve(4 + kStories + 2);
     if (!check.ratio) {
@@ -237,11 +290,10 @@ seismic::Outcome CalculateStoryForces(const StoryTexts &texts)
     results.push_back({ "Text9",
         FormatRounded(check.Mr, 2) + std::string(kResistingUnit) + std::string(kResistingLabel) });
 
-    // Only a story with a positive height of its own shows its force.
     for (int story = kStories; story >= 1; --story) {
         const int row = story - 1;
         std::string text;
-        if (heights[row] > 0.0f)
+        if (result.shown[row])
             text = StoryForcePrefix(story) + FormatRounded(d.F[row], 2) + std::string(kTon);
         results.push_back({ StoryBoxName(story), std::move(text) });
     }

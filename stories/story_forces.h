@@ -68,10 +68,21 @@ struct StoryTexts
     std::array<std::string, kStories> heights; // Text2(0 ... 34) [m]
 };
 
-// One press of the window's button: reads the 74 texts, distributes the forces, checks the
-// overturning and returns every result text in the order the window writes them (Text10, Text12,
-// Text8, Text9, the story boxes from story 35 down to story 1, Text11, Text6), or the refusal of
-// the first box that cannot be read or of the input that makes a result undefined.
-seismic::Outcome CalculateStoryForces(const StoryTexts &texts);
+struct StoryForcesResult
+{
+    StoryForceDistribution distribution;
+    OverturningCheck check;
+    // Only a story with a positive height of its own shows its force.
+    std::array<bool, kStories> shown {};
+};
+
+// One press of the window's button: reads the 74 texts, distributes the forces and checks the
+// overturning; or refuses the first box that cannot be read, or the box whose value makes a
+// result undefined or too large to show.
+seismic::Outcome<StoryForcesResult> CalculateStoryForces(const StoryTexts &texts);
+
+// Every result text in the order the window writes them: Text10, Text12, Text8, Text9, the story
+// boxes from story 35 down to story 1, Text11, Text6.
+seismic::ResultTexts StoryForcesTexts(const StoryForcesResult &result);
 
 } // namespace stories

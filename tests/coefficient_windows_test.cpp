@@ -6,14 +6,7 @@
 using calculators::Form_Tarvan;
 using calculators::Form_Tarvantahlili;
 
-namespace {
-
-QString U(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+namespace { } // namespace
 
 TEST(Form_Tarvan, OpensEmptyAndComputesTheWorkedExample)
 {

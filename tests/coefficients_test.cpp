@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "coefficients.h"
+#include "results.h"
 
 using namespace calculators;
 
 namespace {
-
-using Texts = std::map<std::string, std::string>;
-
-Texts Written(const seismic::Outcome &outcome)
-{
-    Texts texts;
-    if (const auto *results = std::get_if<seismic::ResultTexts>(&outcome))
-        for (const auto &result : *results)
-            texts[result.control] = result.text;
-    else
-        ADD_FAILURE() << "refused: " << std::get<seismic::Refusal>(outcome).message;
-    return texts;
-}
 
 const std::string kC = " ضريب زلزله C = ";
 const std::string kCmin = "    ضريب زلزله حداقل C= ";
@@ -60,22 +46,22 @@ TEST(Empirical, WritesTheResultsOfTheWorkedCases)
             { "2.14", "0.776", "0.0465", "0.036", "46.5", "1.82" }, "80" },
     };
     for (const Case &c : cases) {
-        Texts t = Written(CalculateEmpirical(c.in));
-        EXPECT_EQ(t["Text3"], " زمان تناوب تجربي  T = " + std::string(c.out.T) + kSeconds)
-            << c.name;
-        EXPECT_EQ(t["Text6"], kB + c.out.B) << c.name;
-        EXPECT_EQ(t["Text8"], kC + c.out.C) << c.name;
-        EXPECT_EQ(t["Text7"], kCmin + c.out.Cmin) << c.name;
-        EXPECT_EQ(t["Text4"], kV + c.out.V + kTon) << c.name;
-        EXPECT_EQ(t["Text5"], kK + c.out.K) << c.name;
-        EXPECT_EQ(t["Text11"], "  H =  " + std::string(c.H) + " m ") << c.name;
-        EXPECT_EQ(t["Text9"], "ETABS براي استفاده در ") << c.name;
+        SCOPED_TRACE(c.name);
+        WrittenTexts t = Written(CalculateEmpirical(c.in), EmpiricalTexts);
+        EXPECT_EQ(t["Text3"], " زمان تناوب تجربي  T = " + std::string(c.out.T) + kSeconds);
+        EXPECT_EQ(t["Text6"], kB + c.out.B);
+        EXPECT_EQ(t["Text8"], kC + c.out.C);
+        EXPECT_EQ(t["Text7"], kCmin + c.out.Cmin);
+        EXPECT_EQ(t["Text4"], kV + c.out.V + kTon);
+        EXPECT_EQ(t["Text5"], kK + c.out.K);
+        EXPECT_EQ(t["Text11"], "  H =  " + std::string(c.H) + " m ");
+        EXPECT_EQ(t["Text9"], "ETABS براي استفاده در ");
     }
 }
 
 TEST(Empirical, SystemFactorsAndTheirFallback)
 {
-    Texts none = Written(CalculateEmpirical({ "1", "1" }));
+    WrittenTexts none = Written(CalculateEmpirical({ "1", "1" }), EmpiricalTexts);
     EXPECT_EQ(none["Label1(5)"], "");
     EXPECT_EQ(none["Label1(19)"], "6");
     EXPECT_EQ(none["Label1(20)"], "0m");
@@ -88,18 +74,14 @@ TEST(Empirical, SystemFactorsAndTheirFallback)
 
     EmpiricalInputs cantilever { "1", "1" };
     cantilever.lateralSystem = 29;
-    Texts t = Written(CalculateEmpirical(cantilever));
+    WrittenTexts t = Written(CalculateEmpirical(cantilever), EmpiricalTexts);
     EXPECT_EQ(t["Label1(5)"], "سيستم کنسولي :  -سازه هاي فولادي متوسط يا بتن مسلح ويژه      ");
     EXPECT_EQ(t["Label1(19)"] + t["Label1(22)"] + t["Label1(21)"] + t["Label1(20)"], "21.5210m");
 }
 
 TEST(Empirical, WritesInTheWindowsOrder)
 {
-    const auto outcome = CalculateEmpirical({ "1", "1" });
-    std::string order;
-    for (const auto &result : std::get<seismic::ResultTexts>(outcome))
-        order += result.control + " ";
-    EXPECT_EQ(order,
+    EXPECT_EQ(WritingOrder(CalculateEmpirical({ "1", "1" }), EmpiricalTexts),
         "Text7 Text3 Text4 Text8 Text9 Text6 Text11 Text5 Label1(5) Label1(14) Label1(17) "
         "Label1(16) Label1(15) Label1(19) Label1(20) Label1(21) Label1(22) ");
 }
@@ -130,19 +112,20 @@ TEST(Analytical, WritesTheResultsOfTheWorkedCases)
             { "0.1235", "2.5", "0.175", "0.042", "0.2", "1" } },
     };
     for (const Case &c : cases) {
-        Texts t = Written(CalculateAnalytical(c.in));
-        EXPECT_EQ(t["Text3"], "  زمان تحليلي T(Etabs ) = " + std::string(c.out.T) + kSeconds)
-            << c.name;
-        EXPECT_EQ(t["Text6"], kB + c.out.B) << c.name;
-        EXPECT_EQ(t["Text8"], "ضريب زلزله C =  " + std::string(c.out.C)) << c.name;
-        EXPECT_EQ(t["Text10"], kCmin + c.out.Cmin) << c.name;
-        EXPECT_EQ(t["Text4"], kV + c.out.V + kTon) << c.name;
-        EXPECT_EQ(t["Text5"], kK + c.out.K) << c.name;
+        SCOPED_TRACE(c.name);
+        WrittenTexts t = Written(CalculateAnalytical(c.in), AnalyticalTexts);
+        EXPECT_EQ(t["Text3"], "  زمان تحليلي T(Etabs ) = " + std::string(c.out.T) + kSeconds);
+        EXPECT_EQ(t["Text6"], kB + c.out.B);
+        EXPECT_EQ(t["Text8"], "ضريب زلزله C =  " + std::string(c.out.C));
+        EXPECT_EQ(t["Text10"], kCmin + c.out.Cmin);
+        EXPECT_EQ(t["Text4"], kV + c.out.V + kTon);
+        EXPECT_EQ(t["Text5"], kK + c.out.K);
         EXPECT_EQ(t["Text7"], "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر");
         EXPECT_EQ(t["Text12"], "باشد براي طراحي المان استفاده ميشود");
         EXPECT_EQ(t["Text11"], "1.25T>T(Etabs) ");
     }
-    Texts worked = Written(CalculateAnalytical({ "1", "1000", 0, 0, 1, 2, 0, 0, 0 }));
+    WrittenTexts worked
+        = Written(CalculateAnalytical({ "1", "1000", 0, 0, 1, 2, 0, 0, 0 }), AnalyticalTexts);
     EXPECT_EQ(worked["Label1(19)"] + "|" + worked["Label1(20)"] + "|" + worked["Label1(21)"] + "|"
             + worked["Label1(22)"],
         "5|50m|5|2.5");
@@ -153,23 +136,29 @@ TEST(Refusals, NameTheBoxAndWriteNothing)
     struct Case
     {
         const char *name;
-        seismic::Outcome outcome;
+        seismic::Refusal refusal;
         const char *box;
     };
+    const auto refusal = [](const auto &outcome) {
+        const seismic::Refusal *refused = Refused(outcome);
+        return refused ? *refused : seismic::Refusal {};
+    };
     const Case cases[] = {
-        { "empty height", CalculateEmpirical({ "", "1" }), "Text1" },
-        { "height in words", CalculateEmpirical({ "ده", "1" }), "Text1" },
-        { "negative height", CalculateEmpirical({ "-3", "1" }), "Text1" },
-        { "weight with a unit", CalculateEmpirical({ "20", "1000 ton" }), "Text2" },
-        { "empty period", CalculateAnalytical({ "", "1" }), "Text1" },
-        { "period nan", CalculateAnalytical({ "nan", "1" }), "Text1" },
-        { "empty weight", CalculateAnalytical({ "1", " " }), "Text2" },
-        { "weight out of range", CalculateAnalytical({ "1", "1e39" }), "Text2" },
+        { "empty height", refusal(CalculateEmpirical({ "", "1" })), "Text1" },
+        { "height in words", refusal(CalculateEmpirical({ "ده", "1" })), "Text1" },
+        { "negative height", refusal(CalculateEmpirical({ "-3", "1" })), "Text1" },
+        { "weight with a unit", refusal(CalculateEmpirical({ "20", "1000 ton" })), "Text2" },
+        { "empty period", refusal(CalculateAnalytical({ "", "1" })), "Text1" },
+        { "period nan", refusal(CalculateAnalytical({ "nan", "1" })), "Text1" },
+        { "empty weight", refusal(CalculateAnalytical({ "1", " " })), "Text2" },
+        { "weight out of range", refusal(CalculateAnalytical({ "1", "1e39" })), "Text2" },
+        // B = N (S + 1) Ts / T is beyond single precision: the period made it so.
+        { "tiny negative period", refusal(CalculateAnalytical({ "-1e-45", "1" })), "Text1" },
     };
     for (const Case &c : cases) {
-        const auto *refusal = std::get_if<seismic::Refusal>(&c.outcome);
-        ASSERT_NE(refusal, nullptr) << c.name;
-        EXPECT_EQ(refusal->control, c.box) << c.name;
-        EXPECT_EQ(refusal->message.find("nan"), std::string::npos);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.refusal.control, c.box);
+        EXPECT_NE(c.refusal.message.find("«"), std::string::npos) << "names no box";
+        EXPECT_EQ(c.refusal.message.find("nan"), std::string::npos);
     }
 }

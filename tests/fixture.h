@@ -17,6 +17,20 @@ template <typename Control> Control *Find(const QWidget *window, const char *nam
     return control;
 }
 
+inline QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// What the status line at the foot of a window says.
+inline QString Status(const QWidget *window)
+{
+    const auto *status = window->findChild<QLabel *>(QStringLiteral("Status"));
+    if (!status)
+        ADD_FAILURE() << window->objectName().toStdString() << " has no status line";
+    return status ? status->text() : QString();
+}
+
 inline QString Text(const QWidget *window, const char *name)
 {
     if (auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(name)))

@@ -34,8 +34,9 @@ TEST(Reflection, WritesEveryBoxWithItsDecimals)
     };
     for (const Case &c : cases) {
         const auto outcome = CalculateReflection({ c.period, c.soil });
-        ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome)) << c.name;
-        const auto &texts = std::get<seismic::ResultTexts>(outcome);
+        const auto *result = std::get_if<calculators::ReflectionResult>(&outcome);
+        ASSERT_NE(result, nullptr) << c.name;
+        const seismic::ResultTexts texts = calculators::ReflectionTexts(*result);
         ASSERT_EQ(texts.size(), 5u);
         EXPECT_EQ(texts[0].control, "Text3");
         EXPECT_EQ(texts[0].text, std::string(" زمان تناوب  T = ") + c.T + " ثانيه ") << c.name;

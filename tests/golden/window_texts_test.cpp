@@ -65,12 +65,13 @@ std::string Describe(const std::optional<int> &choice)
 }
 
 // The window texts of one outcome, one line: "control=text|control=text|..." or the refusal.
-std::string Rendered(const seismic::Outcome &outcome)
+template <typename Result, typename Texts>
+std::string Rendered(const seismic::Outcome<Result> &outcome, Texts texts)
 {
     if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome))
         return "refused " + refusal->control + ": " + refusal->message;
     std::string line;
-    for (const seismic::ResultText &text : std::get<seismic::ResultTexts>(outcome))
+    for (const seismic::ResultText &text : texts(std::get<Result>(outcome)))
         line += text.control + "=" + text.text + "|";
     return line;
 }
@@ -94,7 +95,7 @@ std::vector<std::string> EveryWindowsTexts()
                 + Describe(in.zone) + "," + Describe(in.soil) + "," + Describe(in.importance) + ","
                 + Describe(in.periodSystem) + "," + Describe(in.lateralSystem) + ","
                 + Describe(in.increase) + "," + Describe(in.hazardClass),
-            Rendered(calculators::CalculateEmpirical(in)));
+            Rendered(calculators::CalculateEmpirical(in), calculators::EmpiricalTexts));
     }
     for (int i = 0; i < 80; ++i) {
         calculators::AnalyticalInputs in { g.Value(), g.Value(), g.Choice(2), g.Choice(4),
@@ -104,7 +105,7 @@ std::vector<std::string> EveryWindowsTexts()
                 + Describe(in.zone) + "," + Describe(in.soil) + "," + Describe(in.importance) + ","
                 + Describe(in.periodSystem) + "," + Describe(in.lateralSystem) + ","
                 + Describe(in.hazardClass),
-            Rendered(calculators::CalculateAnalytical(in)));
+            Rendered(calculators::CalculateAnalytical(in), calculators::AnalyticalTexts));
     }
     for (int i = 0; i < 80; ++i) {
         calculators::TwoSystemInputs in { g.Value(), g.Value(), g.Value(), g.Value(), g.Value(),
@@ -113,7 +114,7 @@ std::vector<std::string> EveryWindowsTexts()
             "twosystem T1=" + in.T1 + " H1=" + in.H1 + " Ru1=" + in.Ru1 + " T2=" + in.T2 + " H2="
                 + in.H2 + " Ru2=" + in.Ru2 + " lists=" + Describe(in.zone) + "," + Describe(in.soil)
                 + "," + Describe(in.importance) + "," + Describe(in.hazardClass),
-            Rendered(calculators::CalculateTwoSystem(in)));
+            Rendered(calculators::CalculateTwoSystem(in), calculators::TwoSystemTexts));
     }
     for (const calculators::SystemPart *part :
         { &calculators::kLowerPart, &calculators::kUpperPart }) {
@@ -124,13 +125,14 @@ std::vector<std::string> EveryWindowsTexts()
                 std::string(part->windowName) + " H=" + in.totalHeight + " Hpart=" + in.partHeight
                     + " lists=" + Describe(in.periodSystem) + "," + Describe(in.increase) + ","
                     + Describe(in.infill) + "," + Describe(in.lateralSystem),
-                Rendered(calculators::CalculateSystemPeriod(*part, in)));
+                Rendered(
+                    calculators::CalculateSystemPeriod(*part, in), calculators::SystemPeriodTexts));
         }
     }
     for (int i = 0; i < 80; ++i) {
         calculators::ReflectionInputs in { g.Value(), g.Choice(5) };
         Record(lines, "reflection T=" + in.period + " soil=" + Describe(in.soil),
-            Rendered(calculators::CalculateReflection(in)));
+            Rendered(calculators::CalculateReflection(in), calculators::ReflectionTexts));
     }
     for (int i = 0; i < 40; ++i) {
         stories::StoryTexts in { g.Value(), g.Value(), g.Value(), g.Value(), {}, {} };
@@ -143,7 +145,8 @@ std::vector<std::string> EveryWindowsTexts()
             in.heights[row] = used ? g.Value() : (g.Below(10) == 0 ? g.Value() : "0");
             description += in.weights[row] + "/" + in.heights[row] + ",";
         }
-        Record(lines, description, Rendered(stories::CalculateStoryForces(in)));
+        Record(lines, description,
+            Rendered(stories::CalculateStoryForces(in), stories::StoryForcesTexts));
     }
     return lines;
 }

@@ -9,6 +9,7 @@
 #include "parse.h"
 #include "reflection.h"
 #include "reflection_table.h"
+#include "results.h"
 #include "twosystem.h"
 
 namespace {
@@ -18,15 +19,6 @@ using calculators::SpectrumTable;
 using seismic::HazardClass;
 
 constexpr HazardClass kClasses[] = { HazardClass::VeryHighAndHigh, HazardClass::ModerateAndLow };
-
-std::string TextOf(const seismic::Outcome &outcome, const std::string &control)
-{
-    for (const seismic::ResultText &result : std::get<seismic::ResultTexts>(outcome))
-        if (result.control == control)
-            return result.text;
-    ADD_FAILURE() << "no result " << control;
-    return {};
-}
 
 const SpectrumRow *RowAt(const std::vector<SpectrumRow> &rows, const std::string &T)
 {
@@ -58,11 +50,12 @@ TEST(SpectrumTable, EveryRowIsTheWindowsOwnResultForThatPeriod)
                 SCOPED_TRACE("soil " + std::to_string(soil) + " T " + row.textT);
                 // The period is the float a user gets by typing it.
                 EXPECT_EQ(std::get<float>(seismic::ParseSingle(row.textT)), row.T);
-                const auto outcome = calculators::CalculateReflection({ row.textT, soil });
-                EXPECT_EQ(TextOf(outcome, "Text3"), " زمان تناوب  T = " + row.textT + " ثانيه ");
-                EXPECT_EQ(TextOf(outcome, "Text2"), " ضريب شکل طيف   B1 = " + row.textB1);
-                EXPECT_EQ(TextOf(outcome, "Text4"), " ضريب اصلاح طيف  N = " + row.textN);
-                EXPECT_EQ(TextOf(outcome, "Text6"), " ضريب بازتاب ساختمان B = " + row.textB);
+                auto texts = Written(calculators::CalculateReflection({ row.textT, soil }),
+                    calculators::ReflectionTexts);
+                EXPECT_EQ(texts["Text3"], " زمان تناوب  T = " + row.textT + " ثانيه ");
+                EXPECT_EQ(texts["Text2"], " ضريب شکل طيف   B1 = " + row.textB1);
+                EXPECT_EQ(texts["Text4"], " ضريب اصلاح طيف  N = " + row.textN);
+                EXPECT_EQ(texts["Text6"], " ضريب بازتاب ساختمان B = " + row.textB);
             }
         }
     }
@@ -190,26 +183,32 @@ TEST(SpectrumTable, FileAndClipboardTextsReadBackAsTheShownValues)
 
 TEST(CopyValues, TakesCAndKExactlyAsTheBoxesShowThem)
 {
-    calculators::EmpiricalInputs empirical { "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 };
-    calculators::AnalyticalInputs analytical { "1", "1000", 0, 0, 1, 2, 0, 0, 0 };
-    calculators::TwoSystemInputs two { "0.8", "20", "7", "0.6", "10", "5", 0, 1, 1, 0 };
-    const seismic::Outcome outcomes[] = {
-        calculators::CalculateEmpirical(empirical),
-        calculators::CalculateAnalytical(analytical),
-        calculators::CalculateTwoSystem(two),
+    using namespace calculators;
+    struct Case
+    {
+        const char *name;
+        WrittenTexts texts;
+        ShownCoefficients shown;
     };
-    for (const seismic::Outcome &outcome : outcomes) {
-        const auto shown = calculators::CoefficientsToPaste(outcome);
-        ASSERT_TRUE(shown.has_value());
-        const std::string C = TextOf(outcome, "Text8"), K = TextOf(outcome, "Text5");
-        EXPECT_TRUE(C.ends_with(" " + shown->C)) << C;
-        EXPECT_TRUE(K.ends_with(" " + shown->K)) << K;
-        EXPECT_TRUE(std::holds_alternative<float>(seismic::ParseSingle(shown->C)));
-        EXPECT_TRUE(std::holds_alternative<float>(seismic::ParseSingle(shown->K)));
-        EXPECT_EQ(shown->PasteText(), shown->C + '\t' + shown->K);
+    const auto empirical = CalculateEmpirical({ "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 });
+    const auto analytical = CalculateAnalytical({ "1", "1000", 0, 0, 1, 2, 0, 0, 0 });
+    const auto two = CalculateTwoSystem({ "0.8", "20", "7", "0.6", "10", "5", 0, 1, 1, 0 });
+    const auto &e = std::get<EmpiricalResult>(empirical).coefficients;
+    const auto &a = std::get<AnalyticalResult>(analytical).coefficients;
+    const auto &t = std::get<TwoSystemResult>(two);
+    const Case cases[] = {
+        { "empirical", Written(empirical, EmpiricalTexts), CoefficientsToPaste(e.C, e.K) },
+        { "analytical", Written(analytical, AnalyticalTexts), CoefficientsToPaste(a.C, a.K) },
+        { "two systems", Written(two, TwoSystemTexts), CoefficientsToPaste(t.C, t.K) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string C = c.texts.at("Text8"), K = c.texts.at("Text5");
+        EXPECT_TRUE(C.ends_with(" " + c.shown.C)) << C;
+        EXPECT_TRUE(K.ends_with(" " + c.shown.K)) << K;
+        EXPECT_TRUE(std::holds_alternative<float>(seismic::ParseSingle(c.shown.C)));
+        EXPECT_TRUE(std::holds_alternative<float>(seismic::ParseSingle(c.shown.K)));
+        EXPECT_EQ(c.shown.PasteText(), c.shown.C + '\t' + c.shown.K);
     }
-
-    empirical.height = "abc";
-    EXPECT_FALSE(calculators::CoefficientsToPaste(calculators::CalculateEmpirical(empirical)));
-    EXPECT_FALSE(calculators::CoefficientsToPaste(seismic::ResultTexts { { "Text8", "C = " } }));
+    EXPECT_EQ(cases[0].shown.PasteText(), "0.1042\t1.128");
 }

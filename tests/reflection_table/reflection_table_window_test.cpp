@@ -13,8 +13,8 @@
 #include "Form_Tarvan2SYSTEM.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
-#include "parse.h"
 #include "curve_chart.h"
+#include "parse.h"
 
 using calculators::Form_Tarvanzb;
 
@@ -31,11 +31,6 @@ QStringList Column(const QTableWidget *table, int column)
 int RowOf(const QTableWidget *table, const QString &T)
 {
     return Column(table, 0).indexOf(T);
-}
-
-QString Status(const QWidget *window)
-{
-    return Find<QLabel>(window, "Status")->text();
 }
 
 // The number a result box ends with.
@@ -57,6 +52,7 @@ TEST(SpectrumWindow, StartsEmptySayingWhyAndFillsWhenASoilIsChosen)
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(chart->curves().isEmpty());
     EXPECT_FALSE(Status(&window).isEmpty());
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Notice);
     EXPECT_FALSE(Find<QPushButton>(&window, "SpectrumCopy")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(&window, "SpectrumSave")->isEnabled());
     EXPECT_EQ(Find<QComboBox>(&window, "SpectrumClass")->currentIndex(), 0);
@@ -91,23 +87,34 @@ TEST(SpectrumWindow, StartsEmptySayingWhyAndFillsWhenASoilIsChosen)
     EXPECT_EQ(chart->marker(), std::optional<double>(2.5));
 }
 
-TEST(SpectrumWindow, AnUnreadablePeriodLeavesTheTableEmptyBesideTheRefusal)
+TEST(SpectrumWindow, AnUnreadablePeriodChangesOnlyTheMessageAndTheMarkedBox)
 {
+    // The spectrum does not depend on the typed period: a refused period leaves table, curves
+    // and results as they were.
     Form_Tarvanzb window;
     Select(&window, "List3", 1);
-    auto *table = Find<QTableWidget>(&window, "SpectrumTable");
-    ASSERT_GT(table->rowCount(), 0);
-    Type(&window, "Text1", "abc");
     Click(&window, "Command1");
-    EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_FALSE(Find<QPushButton>(&window, "SpectrumSave")->isEnabled());
-    EXPECT_FALSE(Status(&window).isEmpty());
-    Select(&window, "List3", 2); // still refused: still empty
-    EXPECT_EQ(table->rowCount(), 0);
+    auto *table = Find<QTableWidget>(&window, "SpectrumTable");
+    auto *chart = Find<formkit::SpectrumChart>(&window, "SpectrumChart");
+    ASSERT_EQ(table->rowCount(), 91);
+    const QStringList before = Column(table, 3);
+    const QStringList results = AllTexts(&window);
+    Type(&window, "Text1", "");
+    Click(&window, "Command1");
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Error);
+    EXPECT_EQ(Column(table, 3), before);
+    EXPECT_EQ(chart->curves().size(), 3);
+    EXPECT_TRUE(Find<QPushButton>(&window, "SpectrumSave")->isEnabled());
+    QStringList after = AllTexts(&window);
+    after.replaceInStrings(QStringLiteral("Text1="), QStringLiteral("Text1=0.1"));
+    EXPECT_EQ(after, results);
+
+    Select(&window, "List3", 2); // the table follows the soil while the period is refused
+    EXPECT_NE(Column(table, 3), before);
     Type(&window, "Text1", "1");
     Click(&window, "Command1");
-    EXPECT_EQ(table->rowCount(), 91);
-    EXPECT_TRUE(Status(&window).isEmpty());
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::None);
+    EXPECT_TRUE(Text(&window, "Text3").contains(QStringLiteral("T = 1 ")));
 }
 
 TEST(SpectrumWindow, RowsAreWhatTheCalculateButtonShowsForTheirPeriods)
@@ -164,6 +171,7 @@ TEST(SpectrumWindow, CopiesAndSavesTheShownTAndB)
         old.write(QByteArray(20000, 'x'));
     }
     ASSERT_TRUE(window.SaveSpectrum(path));
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Notice);
     EXPECT_TRUE(Status(&window).contains(QDir::toNativeSeparators(path)));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "spectrum.txt" });
     QFile saved(path);
@@ -192,20 +200,20 @@ TEST(SpectrumWindow, RefusesToSaveNothingOrWhereNoFileCanBe)
     const QString empty = folder.filePath(QStringLiteral("empty.txt"));
     EXPECT_FALSE(window.SaveSpectrum(empty)); // no soil chosen: no table
     EXPECT_FALSE(QFile::exists(empty));
-    EXPECT_FALSE(Status(&window).isEmpty());
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Error);
 
     Select(&window, "List3", 0);
     for (const QString &path :
         { folder.filePath(QStringLiteral("missing/spectrum.txt")), folder.path() }) {
         EXPECT_FALSE(window.SaveSpectrum(path)) << path.toStdString();
-        EXPECT_FALSE(Status(&window).isEmpty());
+        EXPECT_EQ(window.messageKind(), formkit::MessageKind::Error);
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 
     // Taking the soil away again empties the table and says why.
     Find<QListWidget>(&window, "List3")->clearSelection();
     EXPECT_EQ(Find<QTableWidget>(&window, "SpectrumTable")->rowCount(), 0);
-    EXPECT_FALSE(Status(&window).isEmpty());
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Notice);
     EXPECT_FALSE(Find<QPushButton>(&window, "SpectrumCopy")->isEnabled());
 }
 

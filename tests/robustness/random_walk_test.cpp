@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Form_MAINS.h"
+#include "files.h"
 #include "formkit.h"
 #include "navigation.h"
 #include "printing.h"
@@ -321,7 +322,7 @@ private:
         const QStringList before = Results();
         const QString status = form_ ? form_->statusLine()->text() : QString();
         if (form_)
-            form_->statusLine()->clear(); // so that a refusal of this press can be told
+            form_->ClearMessage(); // so that a refusal of this press can be told
         const QString typed = echo_ ? Find<QLineEdit>(window_, echo_->box)->text() : QString();
         press(button);
         ++presses_;
@@ -347,7 +348,7 @@ private:
                 Fail(QStringLiteral("a press that calculated nothing changed a result"));
             return true;
         }
-        const bool notice = status->styleSheet().contains(QLatin1String("#1b5e20"));
+        const bool notice = form_->messageKind() == formkit::MessageKind::Notice;
         if (status->text().isEmpty() || notice) {
             if (!marked.isEmpty())
                 Fail(QStringLiteral("a box stays marked after a press that was not refused: ")
@@ -416,7 +417,8 @@ private:
             return;
         const QString path
             = QStringLiteral("%1/%2-%3.pdf").arg(pdfFolder_, window_->objectName()).arg(pages_);
-        if (!reports::SavePdf(page, path) || QFileInfo(path).size() == 0)
+        if (!formkit::WriteWholeFile(path, reports::PdfDocument(page)).written
+            || QFileInfo(path).size() == 0)
             Fail(QStringLiteral("no PDF written at ") + path);
     }
 

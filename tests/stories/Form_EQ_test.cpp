@@ -12,11 +12,6 @@ using stories::StoryBoxName;
 
 namespace {
 
-QString U(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QString Indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);

@@ -36,10 +36,16 @@ StoryTexts Building(int stories)
     return texts;
 }
 
-std::map<std::string, std::string> ByControl(const seismic::ResultTexts &results)
+// Every text of a press by control, each written once; a refusal fails the test.
+std::map<std::string, std::string> ByControl(const seismic::Outcome<StoryForcesResult> &outcome)
 {
     std::map<std::string, std::string> texts;
-    for (const auto &[control, text] : results)
+    const auto *result = std::get_if<StoryForcesResult>(&outcome);
+    if (!result) {
+        ADD_FAILURE() << "refused: " << std::get<seismic::Refusal>(outcome).message;
+        return texts;
+    }
+    for (const auto &[control, text] : StoryForcesTexts(*result))
         EXPECT_TRUE(texts.emplace(control, text).second) << control << " written twice";
     return texts;
 }
@@ -160,9 +166,7 @@ TEST(StoryForces, WritesEveryResultBox)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto outcome = CalculateStoryForces(c.texts);
-        ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome));
-        auto texts = ByControl(std::get<seismic::ResultTexts>(outcome));
+        auto texts = ByControl(CalculateStoryForces(c.texts));
         EXPECT_EQ(texts.size(), 41u);
         for (int story = 1; story <= kStories; ++story) {
             const auto force = c.forces.find(story);
@@ -201,10 +205,11 @@ TEST(StoryForces, WritesEveryResultBox)
 TEST(StoryForces, WritesTheBoxesInTheWindowsOrder)
 {
     const auto outcome = CalculateStoryForces(Building(35));
-    ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome));
+    const auto *result = std::get_if<StoryForcesResult>(&outcome);
+    ASSERT_NE(result, nullptr);
     std::vector<std::string> order;
-    for (const auto &result : std::get<seismic::ResultTexts>(outcome))
-        order.push_back(result.control);
+    for (const auto &text : StoryForcesTexts(*result))
+        order.push_back(text.control);
     std::vector<std::string> expected { "Text10", "Text12", "Text8", "Text9" };
     for (int element = 0; element <= 34; ++element) // stories 35 down to 1
         expected.push_back("Text7(" + std::to_string(element == 19 ? 35 : element) + ")");
@@ -227,9 +232,7 @@ TEST(StoryForces, StoryBoxesAndTheirPrecedingTexts)
         { 20, "Text7(15)", "F20 =   11.11   ton " },
         { 35, "Text7(0)", "   F35 =   19.44   ton " },
     };
-    const auto outcome = CalculateStoryForces(Building(35));
-    ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome));
-    auto texts = ByControl(std::get<seismic::ResultTexts>(outcome));
+    auto texts = ByControl(CalculateStoryForces(Building(35)));
     EXPECT_EQ(texts.count("Text7(19)"), 0u);
     for (const auto &[story, box, text] : cases) {
         EXPECT_EQ(StoryBoxName(story), box);
@@ -360,13 +363,18 @@ TEST(StoryForces, RefusesTheFirstBadBoxByItsName)
         { "negative elevation of story 1 under K = 1.5",
             With(row(0, nullptr, "-3"), &StoryTexts::T, "1.5"), "Text2(0)", "طبقه 1 " },
         { "negative elevation of story 5 under K = 1.5", deepStory, "Text2(4)", "طبقه 5 " },
-        { "elevation beyond single precision", tall, "Text2(1)", "طبقه 2 " },
+        { "elevation beyond single precision", tall, "Text2(1)", "«H2»" },
         { "weights beyond single precision", heavy, "Text1(6)", "وزن طبقات" },
-        { "base shear beyond single precision",
-            With(row(0, "1e30", nullptr), &StoryTexts::C, "1e10"), "Text3", "برش پايه" },
+        // Of two factors that overflow together, the one farther from 1 is named.
+        { "base shear beyond single precision through C",
+            With(Building(10), &StoryTexts::C, "1e36"), "Text3", "برش پايه" },
+        { "base shear beyond single precision through a story weight",
+            With(row(3, "1e38", nullptr), &StoryTexts::C, "100"), "Text1(3)", "«W4»" },
+        { "resisting moment beyond single precision through a story weight",
+            row(0, "1e38", nullptr), "Text1(0)", "«W1»" },
         { "building weight beyond single precision", heavyFoundation, "Text13", "فنداسيون" },
-        { "resisting moment beyond single precision", With(Building(10), &StoryTexts::L, "1e36"),
-            "Text5", "لنگر مقاوم" },
+        { "resisting moment beyond single precision through L",
+            With(Building(10), &StoryTexts::L, "1e36"), "Text5", "«L ( m )»" },
     };
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,7 +388,7 @@ TEST(StoryForces, RefusesTheFirstBadBoxByItsName)
 
     // The same negative elevation under a whole K is computed.
     for (const char *T : { "0.1", "3" })
-        EXPECT_TRUE(std::holds_alternative<seismic::ResultTexts>(
+        EXPECT_TRUE(std::holds_alternative<StoryForcesResult>(
             CalculateStoryForces(With(deepStory, &StoryTexts::T, T))))
             << T;
 }

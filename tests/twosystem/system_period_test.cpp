@@ -59,8 +59,9 @@ TEST(SystemPeriod, WritesThePartsPeriodAndFactors)
     };
     for (const Case &c : cases) {
         const auto outcome = CalculateSystemPeriod(*c.part, c.inputs);
-        ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome)) << c.name;
-        const auto &texts = std::get<seismic::ResultTexts>(outcome);
+        const auto *result = std::get_if<calculators::SystemPeriodResult>(&outcome);
+        ASSERT_NE(result, nullptr) << c.name;
+        const seismic::ResultTexts texts = calculators::SystemPeriodTexts(*result);
         const std::string system
             = c.system ? std::string(seismic::LateralSystemTable[*c.system].text) : "";
         const std::pair<const char *, std::string> expected[] = {

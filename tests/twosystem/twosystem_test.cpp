@@ -21,7 +21,8 @@ struct Case
 TEST(TwoSystem, RightAfterOpeningEveryTextIsExact)
 {
     const auto outcome = CalculateTwoSystem({ "1", "1", "1", "1", "1", "1" });
-    ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome));
+    const auto *result = std::get_if<calculators::TwoSystemResult>(&outcome);
+    ASSERT_NE(result, nullptr);
     const seismic::ResultTexts expected = {
         { "Text10", "    ضريب زلزله حداقل C= 0" },
         { "Text3", "  زمان تناوب سيستم ترکيبي در ارتفاع  T = 1 ثانيه " },
@@ -33,7 +34,7 @@ TEST(TwoSystem, RightAfterOpeningEveryTextIsExact)
         { "Label1(12)", "H2=1" },
         { "Label1(13)", "H total=2" },
     };
-    const auto &texts = std::get<seismic::ResultTexts>(outcome);
+    const seismic::ResultTexts texts = calculators::TwoSystemTexts(*result);
     ASSERT_EQ(texts.size(), expected.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].control, expected[i].control);
@@ -75,8 +76,9 @@ TEST(TwoSystem, CombinesThePartsAndComputesAtItsOwnPrecision)
     };
     for (const Case &c : cases) {
         const auto outcome = CalculateTwoSystem(c.inputs);
-        ASSERT_TRUE(std::holds_alternative<seismic::ResultTexts>(outcome)) << c.name;
-        const auto &texts = std::get<seismic::ResultTexts>(outcome);
+        const auto *result = std::get_if<calculators::TwoSystemResult>(&outcome);
+        ASSERT_NE(result, nullptr) << c.name;
+        const seismic::ResultTexts texts = calculators::TwoSystemTexts(*result);
         ASSERT_EQ(texts.size(), 9u) << c.name;
         EXPECT_EQ(texts[0].text, std::string("    ضريب زلزله حداقل C= ") + c.Cmin) << c.name;
         EXPECT_EQ(texts[1].text,

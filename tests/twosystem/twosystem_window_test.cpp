@@ -14,11 +14,6 @@ using calculators::Form_Tarvan2SYSTEM;
 
 namespace {
 
-QString U(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QStringList Entries(const QWidget *window, const char *list)
 {
     QStringList entries;
