@@ -7,9 +7,11 @@
 // deliberate, reviewed change: ZARIB_RECORD_TEXTS=1 build/test/tests/golden/window_texts_test
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -156,6 +158,15 @@ std::string RecordPath()
     return std::string(ZARIB_SOURCE_DIR) + "/tests/golden/window_texts.txt";
 }
 
+std::vector<std::string> RecordedTexts()
+{
+    std::ifstream in(RecordPath(), std::ios::binary);
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(in, line);)
+        recorded.push_back(line);
+    return recorded;
+}
+
 } // namespace
 
 TEST(WindowTexts, SameAsRecordedForGeneratedInputs)
@@ -167,11 +178,8 @@ TEST(WindowTexts, SameAsRecordedForGeneratedInputs)
             out << line << '\n';
         GTEST_SKIP() << "recorded " << actual.size() / 2 << " cases in " << RecordPath();
     }
-    std::ifstream in(RecordPath(), std::ios::binary);
-    ASSERT_TRUE(in) << "no record at " << RecordPath();
-    std::vector<std::string> recorded;
-    for (std::string line; std::getline(in, line);)
-        recorded.push_back(line);
+    const std::vector<std::string> recorded = RecordedTexts();
+    ASSERT_FALSE(recorded.empty()) << "no record at " << RecordPath();
     ASSERT_EQ(recorded.size(), actual.size()) << "the record holds another number of cases";
     int differences = 0;
     for (std::size_t i = 0; i < actual.size() && differences < 5; ++i) {
@@ -182,3 +190,32 @@ TEST(WindowTexts, SameAsRecordedForGeneratedInputs)
                       << "\n  recorded: " << recorded[i] << "\n  now:      " << actual[i];
     }
 }
+
+// The numbers do not follow the C library's locale: a German or Persian locale (decimal comma,
+// other digits) changes no text.
+class WindowTextsUnderLocale : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(WindowTextsUnderLocale, SameAsRecorded)
+{
+    const std::string wanted = GetParam();
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, wanted.c_str()))
+        GTEST_SKIP() << "the locale " << wanted << " is not installed here; skipped";
+    const std::locale previousGlobal = std::locale::global(std::locale(""));
+    const std::vector<std::string> actual = EveryWindowsTexts();
+    std::locale::global(previousGlobal);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_TRUE(actual == RecordedTexts()) << "texts differ under " << wanted;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowTextsUnderLocale,
+    testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "fa_IR.UTF-8"),
+    [](const testing::TestParamInfo<const char *> &info) {
+        std::string name = info.param;
+        for (char &c : name)
+            if (c == '.' || c == '-')
+                c = '_';
+        return name;
+    });
