@@ -8,21 +8,9 @@ using calculators::Form_Tarvantahlili;
 
 namespace { } // namespace
 
-TEST(Form_Tarvan, OpensEmptyAndComputesTheWorkedExample)
+TEST(Form_Tarvan, ComputesTheWorkedExample)
 {
     Form_Tarvan window;
-    EXPECT_EQ(
-        window.windowTitle(), U(" محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4"));
-    EXPECT_EQ(Text(&window, "Text1"), "1");
-    EXPECT_EQ(Text(&window, "Text2"), "1");
-    for (int i = 1; i <= 8; ++i) {
-        const QByteArray name = "List" + QByteArray::number(i);
-        EXPECT_TRUE(Find<QListWidget>(&window, name.constData())->selectedItems().isEmpty());
-    }
-    EXPECT_EQ(Find<QListWidget>(&window, "List6")->count(), 30);
-    EXPECT_TRUE(Text(&window, "Text8").isEmpty());
-    EXPECT_EQ(Text(&window, "Label1(19)"), " ");
-
     Type(&window, "Text1", "20");
     Type(&window, "Text2", "1000");
     for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },

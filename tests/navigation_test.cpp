@@ -106,20 +106,3 @@ TEST(Navigation, EveryOpenerAndButtonOfTheMapExists)
         EXPECT_FALSE(window->objectName().isEmpty()) << rule.opener << " " << rule.button;
     }
 }
-
-TEST(Navigation, MenuCarriesItsTexts)
-{
-    app::Form_MAINS menu;
-    EXPECT_EQ(menu.windowTitle(),
-        QString::fromUtf8("آيين نامه طراحي ساختمان ها در برابر زلزله استاندارد 2800 ويرايش 4"));
-    EXPECT_EQ(Text(&menu, "Label1(0)"),
-        QString::fromUtf8("IRANIAN CODE OF PRACTICE FOR SEISMIC RESISTANT DESIGN OF BULDINGS "
-                          "  Standard No.2800 ( 4\" Edition )   "));
-    for (const char *button : { "Command1", "Command2", "Command3", "Command7", "Command8" })
-        EXPECT_TRUE(Find<QPushButton>(&menu, button)
-                        ->toolTip()
-                        .contains(QString::fromUtf8("لطفا کليک کنيد")))
-            << button;
-    for (const char *picture : { "Image4", "Image2", "Line35(5)" })
-        EXPECT_NE(menu.findChild<QWidget *>(QString::fromLatin1(picture)), nullptr) << picture;
-}

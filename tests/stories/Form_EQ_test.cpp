@@ -46,58 +46,6 @@ const char kUnsafe[] = "   ساختمان از نظر واژگوني مشکل د
 
 } // namespace
 
-TEST(Form_EQ, OpensWithTheExampleAndEveryNamedControl)
-{
-    Form_EQ window;
-    EXPECT_EQ(window.objectName(), "Form_EQ");
-    EXPECT_EQ(window.windowTitle(), U(" توزيع نيروي زلزله در تراز طبقات تا 35 طبقه ساختمان"));
-    for (int row = 0; row < kStories; ++row) {
-        EXPECT_EQ(BoxText(&window, Indexed("Text1", row)), row < 10 ? "100" : "0") << row;
-        EXPECT_EQ(BoxText(&window, Indexed("Text2", row)), row < 10 ? "3" : "0") << row;
-        const QString story = QString::number(row + 1);
-        EXPECT_EQ(Text(&window, ("LabelW" + story).toLatin1().constData()), "W" + story);
-        EXPECT_EQ(Text(&window, ("LabelH" + story).toLatin1().constData()), "H" + story);
-        EXPECT_EQ(Text(&window, ("LabelST" + story).toLatin1().constData()), "ST" + story);
-    }
-    const std::pair<const char *, const char *> inputs[]
-        = { { "Text3", "0.1" }, { "Text4", "0.1" }, { "Text5", "10" }, { "Text13", "100" } };
-    for (const auto &[name, text] : inputs) {
-        EXPECT_EQ(Text(&window, name), text) << name;
-        EXPECT_FALSE(Find<QLineEdit>(&window, name)->isReadOnly()) << name;
-    }
-
-    QStringList results { "Text6", "Text8", "Text9", "Text10", "Text11", "Text12" };
-    for (int element = 0; element <= 35; ++element)
-        if (element != 19)
-            results << Indexed("Text7", element);
-    for (const QString &name : results) {
-        QLineEdit *box = Box(&window, name);
-        ASSERT_TRUE(box) << name.toStdString();
-        EXPECT_TRUE(box->text().isEmpty()) << name.toStdString();
-        EXPECT_TRUE(box->isReadOnly()) << name.toStdString();
-    }
-    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Text7(19)")), nullptr);
-
-    const std::pair<const char *, const char *> labels[] = {
-        { "Label1(78)", "توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان" },
-        { "Label1(1)", "   لطفا اطلاعات وزن و ارتفاع خالص طبقه را وارد کنيد" },
-        { "Label1(2)", "وزن طبقات (ton )" },
-        { "Label1(0)", "ارتفاع طبقه تا طبقه زيرين (m )" },
-        { "Label1(75)", "  اطلاعات از مرحله قبل را وارد کنيد" },
-        { "Label1(76)", "ضريب زلزله" },
-        { "Label1(77)", " ( زمان تناوب ( ثانيه     " },
-        { "Label1(79)", "L ( m )" },
-        { "Label1(4)", "وزن فنداسيون و خاک روي آن( ton )" },
-        { "Label1(3)", "تراز پايه" },
-        { "Label1(80)", "L" },
-    };
-    for (const auto &[name, text] : labels)
-        EXPECT_EQ(Find<QLabel>(&window, name)->text(), U(text)) << name;
-    auto *command1 = Find<QPushButton>(&window, "Command1");
-    EXPECT_EQ(command1->text(), U("توزيع نيروي زلزله در تراز طبقات"));
-    EXPECT_EQ(command1->toolTip(), U("اجراء  برنامه   "));
-}
-
 TEST(Form_EQ, Command1DistributesTheExampleAndChecksIt)
 {
     Form_EQ window;

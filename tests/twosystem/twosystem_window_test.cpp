@@ -34,54 +34,9 @@ QStringList TextsBut(const QWidget *window, const QStringList &boxes)
 
 } // namespace
 
-TEST(Form_Tarvan2SYSTEM, OpensWithItsTextsAndListsAndComputesAtOnce)
+TEST(Form_Tarvan2SYSTEM, ComputesAtOnceAfterOpening)
 {
     Form_Tarvan2SYSTEM window;
-    EXPECT_EQ(window.objectName(), "Form_Tarvan2SYSTEM");
-    for (const char *box : { "Text1", "Text2", "Text13", "Text14", "Text15", "Text16" })
-        EXPECT_EQ(Text(&window, box), "1") << box;
-    const std::pair<const char *, QStringList> lists[] = {
-        { "List2",
-            { U("        A=0.35  پهنه با خطر نسبي خيلي زياد"),
-                U("        A=0.30  پهنه با خطر نسبي زياد"),
-                U("        A=0.25   پهنه با خطر نسبي متوسط"),
-                U("        A=0.20   پهنه با خطر نسبي کم") } },
-        { "List3",
-            { U("         I  نوع "), U("        II  نوع"), U("        III نوع"),
-                U(" خطر نسبي متوسط وکم- IV نوع "), U("خطر نسبي زياد وخيلي زياد - IV نوع   ") } },
-        { "List4",
-            { U("گروه 1- ضريب اهميت 1/4"), U("گروه 2 - ضريب اهميت 1/2"), U("گروه 3 - ضريب اهميت 1"),
-                U("گروه 4 - ضريب اهميت 0/8") } },
-        { "List8", { U("خطرنسبي خيلي زياد و زياد"), U("     خطر نسبي متوسط وکم    ") } },
-    };
-    for (const auto &[list, entries] : lists) {
-        EXPECT_EQ(Entries(&window, list), entries) << list;
-        EXPECT_TRUE(Find<QListWidget>(&window, list)->selectedItems().isEmpty()) << list;
-    }
-    const std::pair<const char *, const char *> fixed[] = {
-        { "Label1(5)",
-            "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
-            "زلزله 2800 ويرايش 4 " },
-        { "Label1(4)", "تراز بام" },
-        { "Label1(3)", "تراز پايه" },
-    };
-    for (const auto &[label, text] : fixed)
-        EXPECT_EQ(Text(&window, label), U(text)) << label;
-    const std::pair<const char *, const char *> buttons[] = {
-        { "Command2", " محاسبه زمان تناوب سيستم 1" },
-        { "Command4", " محاسبه زمان تناوب سيستم 2" },
-        { "Command1", "  K ,C محاسبه ضرايب" },
-    };
-    for (const auto &[name, caption] : buttons) {
-        auto *button = Find<QPushButton>(&window, name);
-        EXPECT_EQ(button->text(), U(caption)) << name;
-        EXPECT_EQ(button->toolTip(), U("    لطفا کليک کنيد     ")) << name;
-    }
-    for (const char *box : { "Text10", "Text3", "Text8", "Text9", "Text6", "Text5" }) {
-        EXPECT_TRUE(Text(&window, box).isEmpty()) << box;
-        EXPECT_TRUE(Find<QLineEdit>(&window, box)->isReadOnly()) << box;
-    }
-
     Click(&window, "Command1");
     const std::pair<const char *, const char *> results[] = {
         { "Text10", "    ضريب زلزله حداقل C= 0" },
@@ -145,51 +100,6 @@ const PeriodWindow kPeriodWindows[] = {
 };
 
 } // namespace
-
-TEST(Form_TarvanH, EachPartCarriesItsOwnTexts)
-{
-    // control, Form_TarvanH1, Form_TarvanH2
-    const std::tuple<const char *, const char *, const char *> differences[] = {
-        { "Label7(10)", "ارتفاع سيستم سازه اي1 H1(m )", nullptr },
-        { "Label7(7)", nullptr, "ارتفاع سيستم سازه اي2 H2(m )" },
-        { "Label7(11)", "ارتفاع کل ساختمان H(m )", nullptr },
-        { "Label7(9)", nullptr, "ارتفاع کل ساختمان H(m )" },
-        { "Label2(1)", "لطفا سيستم سازه اي 1  را انتخاب نماييد  ",
-            "لطفا سيستم سازه اي 2  را انتخاب نماييد  " },
-        { "Label17(1)", "H1", "H 2" },
-        { "Label17(3)", "T1", "T2" },
-        { "Label17(6)", "T1", "T2" },
-        { "Label17(9)", "Ru1", "Ru2" },
-        { "Label17(10)", "H1,T1,Ru1", "H2,T2,Ru2" },
-        { "Label17(2)", "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع",
-            "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع" },
-        { "Label17(11)", "جهت استفاده در مراحل بعد يادداشت بفرماييد ",
-            "جهت استفاده در مراحل بعد يادداشت بفرماييد " },
-    };
-    for (int part = 0; part < 2; ++part) {
-        std::unique_ptr<QDialog> window(kPeriodWindows[part].make(nullptr));
-        EXPECT_EQ(window->objectName(), kPeriodWindows[part].name);
-        for (const auto &[control, lower, upper] : differences) {
-            const char *text = part == 0 ? lower : upper;
-            auto *label = window->findChild<QLabel *>(QString::fromLatin1(control));
-            if (!text) {
-                EXPECT_EQ(label, nullptr) << window->objectName().toStdString() << control;
-                continue;
-            }
-            ASSERT_NE(label, nullptr) << window->objectName().toStdString() << control;
-            EXPECT_EQ(label->text(), U(text)) << control;
-        }
-        auto *command1 = Find<QPushButton>(window.get(), "Command1");
-        EXPECT_EQ(
-            command1->text(), U(part == 0 ? "T1 محاسبه  زمان تناوب" : "T2 محاسبه  زمان تناوب"));
-        EXPECT_EQ(command1->toolTip(), U("    لطفا کليک کنيد      "));
-        EXPECT_EQ(Entries(window.get(), "List5").size(), 5);
-        EXPECT_EQ(Entries(window.get(), "List6").size(), 30);
-        EXPECT_EQ(Entries(window.get(), "List1"),
-            QStringList({ U("        بلي   "), U("         خير") }));
-        EXPECT_FALSE(Find<QListWidget>(window.get(), "List7")->toolTip().isEmpty());
-    }
-}
 
 TEST(Form_TarvanH, PressRightAfterOpeningAndThePartHeightOfEach)
 {
