@@ -15,6 +15,7 @@
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
 #include "Form_Z.h"
+#include "formkit.h"
 #include "printing.h"
 
 namespace app {
@@ -91,6 +92,7 @@ void OpenWindow(QWidget *opener, WindowFactory factory)
     std::unique_ptr<QDialog> window(factory(opener));
     WireNavigation(window.get());
     window->setModal(true);
+    formkit::PlaceOnScreen(window.get(), opener);
     window->exec();
 }
 

@@ -11,6 +11,7 @@
 
 #include "coefficient_widgets.h"
 #include "coefficients.h"
+#include "list_texts.h"
 #include "seismic.h"
 
 namespace calculators {
@@ -24,12 +25,22 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     : FormWindow(parent, QStringLiteral("Form_Tarvan"),
         " محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4")
 {
-    auto *page = new QVBoxLayout(this);
-    AddHeader(page, this, "Label17(0)",
+    AddHeader(body(), this, "Label17(0)",
         "آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
-    page->addWidget(MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
+    body()->addWidget(
+        MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
+    // Inputs and lists on the right, results with the system's factors beside them.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(MakeInputs(), 5);
+    columns->addLayout(MakeResults(), 4);
+    body()->addLayout(columns, 1);
+    MakeButtons();
+    Form_Load();
+}
 
-    // Inputs: the typed values and the short lists, then the longer lists, then the systems.
+// The typed values and the short lists, then the longer lists, then the systems.
+QLayout *Form_Tarvan::MakeInputs()
+{
     auto *first = new QVBoxLayout;
     text1_ = AddInputRow(first, this, "Label1(0)", "ارتفاع ساختمان H(m )", "Text1");
     text2_ = AddInputRow(first, this, "Label1(2)", "وزن ساختمان W(ton )", "Text2");
@@ -67,13 +78,14 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     inputColumns->addLayout(second, 1);
     auto *inputs = new QVBoxLayout;
     inputs->addLayout(inputColumns);
-    std::array<std::string_view, seismic::kLateralSystemCount> systems;
-    for (std::size_t i = 0; i < systems.size(); ++i)
-        systems[i] = seismic::LateralSystemTable[i].text;
     lists_[6] = AddLabelledList(inputs, this, "Label7(4)",
-        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List6", systems, 7);
+        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List6", SystemEntries(), 7);
+    return inputs;
+}
 
-    // Results beside the inputs, the system's factors under them.
+// The result boxes, the building sketch with the height, and the system's factors.
+QLayout *Form_Tarvan::MakeResults()
+{
     auto *results = new QVBoxLayout;
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text7" }, { "Text3" }, { "Text6" }, { "Text4" } });
@@ -81,12 +93,11 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
     auto *sketch = new BuildingSketch(this, formkit::MakeResultBox(this, QStringLiteral("Text11")));
     results->addWidget(sketch, 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(5)")));
+    return results;
+}
 
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(inputs, 5);
-    columns->addLayout(results, 4);
-    page->addLayout(columns, 1);
-
+void Form_Tarvan::MakeButtons()
+{
     const ButtonSpec buttons[] = {
         { "Command1", "K ,C محاسبه ضرايب", kPleaseClick },
         { "Command2", "توزيع نيروي زلزله در تراز طبقات", kPleaseClick },
@@ -94,11 +105,9 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
         { "Command4", "نقشه پهنه بندي خطر نسبي زلزله", kPleaseClick },
         { "Command5", "تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي", kPleaseClick },
     };
-    QPushButton *command1 = AddButtonRow(page, this, buttons);
-    page->addWidget(status_);
-
+    QPushButton *command1 = AddButtonRow(footer(), this, buttons);
+    SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_Tarvan::Command1_Click);
-    Form_Load();
 }
 
 void Form_Tarvan::Form_Load()

@@ -7,6 +7,7 @@
 
 #include "formkit.h"
 
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,10 @@ public:
     EmpiricalInputs ReadInputs() const;
 
 private:
+    QLayout *MakeInputs();
+    QLayout *MakeResults();
+    void MakeButtons();
+
     CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;

@@ -25,10 +25,13 @@ namespace {
 
 using formkit::MakeLabel;
 
+} // namespace
+
 // A schematic elevation of the building: the upper system over the lower one between the roof
-// and the base level, with dimension lines for the two parts and the whole. The three height
-// labels and the two level names are its children, placed beside what they name; from top to
-// bottom: the total height, the upper part, the lower part.
+// and the base level, drawn to the proportions of the two heights of the last calculation, with
+// dimension lines for the two parts and the whole. The three height labels and the two level
+// names are its children, placed beside what they name; from top to bottom: the total height,
+// the upper part, the lower part.
 class ElevationSketch : public QWidget
 {
     Q_OBJECT
@@ -47,6 +50,18 @@ public:
         Place();
     }
 
+    // The parts' heights [m]: the division moves to their proportion, each part keeping at least
+    // a fifth of the building so that it can be seen and labelled.
+    void SetParts(float H1, float H2)
+    {
+        const double total = static_cast<double>(H1) + H2;
+        double upper = total > 0.0 && H1 >= 0.0f && H2 >= 0.0f ? H2 / total : 0.5;
+        upper = std::clamp(upper, 0.2, 0.8);
+        division_ = kRoof + (kBase - kRoof) * upper;
+        Place();
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -62,12 +77,12 @@ protected:
             p.drawLine(QPointF(x, kBase + 2), QPointF(x - 7, kBase + 10));
 
         // The two parts, each a frame of bays and stories; the lower one braced.
-        DrawPart(p, kDivision, kBase, 4, QColor(0xff, 0xf3, 0xe0), true);
-        DrawPart(p, kRoof, kDivision, 3, QColor(0xe3, 0xf2, 0xfd), false);
+        DrawPart(p, division_, kBase, 4, QColor(0xff, 0xf3, 0xe0), true);
+        DrawPart(p, kRoof, division_, 3, QColor(0xe3, 0xf2, 0xfd), false);
         p.setPen(QPen(ink, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(kLeft, kRoof, kRight - kLeft, kBase - kRoof));
-        p.drawLine(QPointF(kLeft, kDivision), QPointF(kRight, kDivision));
+        p.drawLine(QPointF(kLeft, division_), QPointF(kRight, division_));
 
         // Extension lines of the levels and the dimension lines.
         QPen dashed(ink, 1, Qt::DashLine);
@@ -75,18 +90,18 @@ protected:
         p.drawLine(QPointF(kTotalLine - 6, kRoof), QPointF(kLeft, kRoof));
         p.drawLine(QPointF(kTotalLine - 6, kBase), QPointF(kLeft - 30, kBase));
         p.drawLine(QPointF(kRight, kRoof), QPointF(kPartLine + 6, kRoof));
-        p.drawLine(QPointF(kRight, kDivision), QPointF(kPartLine + 6, kDivision));
+        p.drawLine(QPointF(kRight, division_), QPointF(kPartLine + 6, division_));
         p.drawLine(QPointF(kRight + 30, kBase), QPointF(kPartLine + 6, kBase));
         p.setPen(QPen(QColor(0xb7, 0x1c, 0x1c), 1.2));
         p.setBrush(QColor(0xb7, 0x1c, 0x1c));
         Dimension(p, kTotalLine, kRoof, kBase);
-        Dimension(p, kPartLine, kRoof, kDivision);
-        Dimension(p, kPartLine, kDivision, kBase);
+        Dimension(p, kPartLine, kRoof, division_);
+        Dimension(p, kPartLine, division_, kBase);
     }
 
 private:
     static constexpr double kLeft = 150, kRight = 240; // walls of the building
-    static constexpr double kRoof = 40, kDivision = 140, kBase = 290; // levels
+    static constexpr double kRoof = 40, kBase = 290; // levels
     static constexpr double kTotalLine = 130, kPartLine = 260; // dimension lines
     static constexpr int kLabelWidth = 120;
 
@@ -113,14 +128,14 @@ private:
         total_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         // The parts beside the middle of their dimension lines.
         upper_->setGeometry(static_cast<int>(kPartLine) + 8,
-            static_cast<int>((kRoof + kDivision) / 2) - h / 2, kLabelWidth, h);
+            static_cast<int>((kRoof + division_) / 2) - h / 2, kLabelWidth, h);
         lower_->setGeometry(static_cast<int>(kPartLine) + 8,
-            static_cast<int>((kDivision + kBase) / 2) - h / 2, kLabelWidth, h);
+            static_cast<int>((division_ + kBase) / 2) - h / 2, kLabelWidth, h);
         for (QLabel *part : { upper_, lower_ })
             part->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
 
-    static void DrawPart(
+    void DrawPart(
         QPainter &p, double top, double bottom, int stories, const QColor &fill, bool braced)
     {
         const QRectF part(kLeft, top, kRight - kLeft, bottom - top);
@@ -157,12 +172,15 @@ private:
         }
     }
 
+    double division_ = (kRoof + kBase) / 2; // between the upper and the lower part
     QLabel *roof_ = nullptr;
     QLabel *base_ = nullptr;
     QLabel *total_ = nullptr;
     QLabel *upper_ = nullptr;
     QLabel *lower_ = nullptr;
 };
+
+namespace {
 
 // A list exactly as high as its entries.
 QListWidget *FittedList(
@@ -181,6 +199,30 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
         "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
         "زلزله 2800 ويرايش 4 ")
 {
+    MakeHeading();
+    // Right to left: the inputs and results on the right, the sketch, the lists on the left.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(MakeInputsAndResults(), 3);
+    columns->addSpacing(8);
+    elevation_ = new ElevationSketch(this);
+    columns->addWidget(elevation_, 0, Qt::AlignTop);
+    columns->addSpacing(8);
+    columns->addLayout(MakeSiteLists(), 2);
+    body()->addSpacing(4);
+    body()->addLayout(columns, 1);
+
+    auto *command1 = formkit::MakeButton(
+        this, QStringLiteral("Command1"), "  K ,C محاسبه ضرايب", kPleaseClick);
+    command1->setMinimumHeight(34);
+    footer()->addWidget(command1);
+    SetCalculateButton(command1);
+    connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
+    Form_Load();
+}
+
+// The title, then the buttons of the period windows of the two parts.
+void Form_Tarvan2SYSTEM::MakeHeading()
+{
     QLabel *heading = MakeLabel(this, QStringLiteral("Label1(5)"),
         "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
         "زلزله 2800 ويرايش 4 ");
@@ -189,9 +231,10 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
     heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    body()->addWidget(heading);
 
-    // First the period windows of the two parts.
     auto *periods = new QHBoxLayout;
     periods->addStretch();
     auto *command2 = formkit::MakeButton(
@@ -203,8 +246,13 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
         periods->addWidget(button);
     }
     periods->addStretch();
+    body()->addLayout(periods);
+}
 
-    // Then the six values noted there: system 1 on the right, system 2 beside it.
+// The six values noted in the period windows (system 1 on the right, system 2 beside it), then
+// the results, with the note for ETABS beside C and the copy button at the end of the K row.
+QLayout *Form_Tarvan2SYSTEM::MakeInputsAndResults()
+{
     auto *inputs = new QVBoxLayout;
     QLabel *instruction = MakeLabel(
         this, QStringLiteral("Label7(3)"), "لطفا با توجه به محاسبات فوق مقادير زير را وارد کنيد  ");
@@ -225,13 +273,6 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     inputs->addLayout(boxes);
     inputs->addSpacing(6);
 
-    auto *command1 = formkit::MakeButton(
-        this, QStringLiteral("Command1"), "  K ,C محاسبه ضرايب", kPleaseClick);
-    command1->setMinimumHeight(34);
-    inputs->addWidget(command1);
-    inputs->addSpacing(6);
-
-    // Results, with the note for ETABS beside C.
     const auto result = [this](const char *name) {
         QLineEdit *box = formkit::MakeResultBox(this, QString::fromLatin1(name));
         box->setMinimumWidth(200);
@@ -244,15 +285,18 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     cRow->addWidget(result("Text9"), 2);
     inputs->addLayout(cRow);
     inputs->addWidget(result("Text6"));
-    // K with the button that copies C and K at the end of its row.
     copyValues_ = new CopyValuesButton(this);
     auto *kRow = new QHBoxLayout;
     kRow->addWidget(result("Text5"), 1);
     kRow->addWidget(copyValues_);
     inputs->addLayout(kRow);
     inputs->addStretch();
+    return inputs;
+}
 
-    // The site and the building: zone, soil, importance, hazard class.
+// The site: zone, soil, importance, hazard class.
+QLayout *Form_Tarvan2SYSTEM::MakeSiteLists()
+{
     auto *lists = new QVBoxLayout;
     lists->addWidget(MakeLabel(
         this, QStringLiteral("Label2(0)"), " نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  "));
@@ -271,23 +315,7 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     list8_ = FittedList(this, "List8", kTwoSystemHazardClassEntries);
     lists->addWidget(list8_);
     lists->addStretch();
-
-    // Right to left: the inputs and results on the right, the sketch, the lists on the left.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(inputs, 3);
-    columns->addSpacing(8);
-    columns->addWidget(new ElevationSketch(this), 0, Qt::AlignTop);
-    columns->addSpacing(8);
-    columns->addLayout(lists, 2);
-    auto *page = new QVBoxLayout(this);
-    page->addWidget(heading);
-    page->addLayout(periods);
-    page->addSpacing(4);
-    page->addLayout(columns, 1);
-    page->addWidget(status_);
-
-    connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
-    Form_Load();
+    return lists;
 }
 
 void Form_Tarvan2SYSTEM::Form_Load()
@@ -304,6 +332,8 @@ void Form_Tarvan2SYSTEM::Command1_Click()
         Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
         SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
     const TwoSystemResult *result = Present(outcome, TwoSystemTexts);
+    if (result)
+        elevation_->SetParts(result->H1, result->H2);
     copyValues_->Follow(
         result ? std::optional(CoefficientsToPaste(result->C, result->K)) : std::nullopt);
 }

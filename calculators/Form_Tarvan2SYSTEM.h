@@ -9,6 +9,7 @@
 
 #include "formkit.h"
 
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -16,6 +17,7 @@ class QPushButton;
 namespace calculators {
 
 class CopyValuesButton;
+class ElevationSketch;
 
 class Form_Tarvan2SYSTEM : public formkit::FormWindow
 {
@@ -28,7 +30,12 @@ public:
     void Command1_Click();
 
 private:
+    void MakeHeading();
+    QLayout *MakeInputsAndResults();
+    QLayout *MakeSiteLists();
+
     CopyValuesButton *copyValues_ = nullptr; // follows each calculation
+    ElevationSketch *elevation_ = nullptr; // drawn to the parts' heights
     std::array<QLineEdit *, 6> boxes_ {}; // in the order they are read
     QListWidget *list2_ = nullptr;
     QListWidget *list3_ = nullptr;

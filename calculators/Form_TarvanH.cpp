@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "list_texts.h"
 #include "seismic.h"
 
 namespace calculators {
@@ -60,30 +61,57 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     : FormWindow(parent, QString::fromLatin1(part.windowName), part.title)
     , part_(part)
 {
-    // Heading, and the note that asks for the part's H, T and Ru to be written down.
+    MakeHeading();
+    // Right to left: the inputs on the right, the system and the part's values beside them.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(MakeInputs(), 2);
+    columns->addSpacing(12);
+    columns->addLayout(MakeResults(), 3);
+    body()->addLayout(columns, 1);
+
+    auto *command1 = formkit::MakeButton(
+        this, QStringLiteral("Command1"), part.calculateCaption, kPleaseClickPeriod);
+    command1->setMinimumHeight(32);
+    footer()->addWidget(command1);
+    SetCalculateButton(command1);
+    connect(command1, &QPushButton::clicked, this, &Form_TarvanH::Command1_Click);
+    Form_Load();
+}
+
+// The heading, and the note that asks for the part's H, T and Ru to be written down.
+void Form_TarvanH::MakeHeading()
+{
     auto *heading = Sentence({
         Emphasize(MakeLabel(this, QStringLiteral("Label17(2)"),
                       "محاسبه زمان تناوب تجربي براساس دوسيستم  متفاوت در ارتفاع"),
             false),
-        Emphasize(MakeLabel(this, QStringLiteral("Label17(3)"), part.periodSymbol), true),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(3)"), part_.periodSymbol), true),
         Emphasize(
             MakeLabel(this, QStringLiteral("Label17(4)"), "براساس سيستم  و ارتفاع بخش "), false),
-        Emphasize(MakeLabel(this, QStringLiteral("Label17(1)"), part.heightSymbol), true),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(1)"), part_.heightSymbol), true),
     });
     auto *note1 = Sentence({
         MakeLabel(this, QStringLiteral("Label17(5)"), "لطفا بعد از محاسبه زمان تناوب تجربي مقدار "),
-        Emphasize(MakeLabel(this, QStringLiteral("Label17(6)"), part.periodSymbol), true),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(6)"), part_.periodSymbol), true),
         MakeLabel(this, QStringLiteral("Label17(7)"), "و همچنين مشخص شدن مقدار ضريب رفتار "),
-        Emphasize(MakeLabel(this, QStringLiteral("Label17(9)"), part.ruSymbol), true),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(9)"), part_.ruSymbol), true),
     });
     auto *note2 = Sentence({
         MakeLabel(this, QStringLiteral("Label17(8)"), "مقادير  "),
-        Emphasize(MakeLabel(this, QStringLiteral("Label17(10)"), part.notedValues), true),
+        Emphasize(MakeLabel(this, QStringLiteral("Label17(10)"), part_.notedValues), true),
         MakeLabel(
             this, QStringLiteral("Label17(11)"), "جهت استفاده در مراحل بعد يادداشت بفرماييد "),
     });
 
-    // Inputs: the two heights, the period-formula system, the 25 percent increase, the infill.
+    body()->addLayout(heading);
+    body()->addLayout(note1);
+    body()->addLayout(note2);
+    body()->addSpacing(6);
+}
+
+// The two heights, the period-formula system, the 25 percent increase, the infill.
+QLayout *Form_TarvanH::MakeInputs()
+{
     auto *inputs = new QVBoxLayout;
     inputs->addWidget(
         MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
@@ -91,10 +119,10 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     text1_ = formkit::MakeTextBox(this, QStringLiteral("Text1"));
     text2_ = formkit::MakeTextBox(this, QStringLiteral("Text2"));
     heights->addWidget(
-        MakeLabel(this, QString::fromLatin1(part.totalHeightLabel), kTotalHeightText), 0, 0);
+        MakeLabel(this, QString::fromLatin1(part_.totalHeightLabel), kTotalHeightText), 0, 0);
     heights->addWidget(text1_, 0, 1);
     heights->addWidget(
-        MakeLabel(this, QString::fromLatin1(part.partHeightLabel), part.partHeightText), 1, 0);
+        MakeLabel(this, QString::fromLatin1(part_.partHeightLabel), part_.partHeightText), 1, 0);
     heights->addWidget(text2_, 1, 1);
     for (QLineEdit *box : { text1_, text2_ }) {
         box->setLayoutDirection(Qt::LeftToRight);
@@ -103,7 +131,7 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     heights->setColumnStretch(2, 1);
     inputs->addLayout(heights);
 
-    inputs->addWidget(MakeLabel(this, QStringLiteral("Label2(1)"), part.systemPrompt));
+    inputs->addWidget(MakeLabel(this, QStringLiteral("Label2(1)"), part_.systemPrompt));
     list5_ = formkit::MakeList(this, QStringLiteral("List5"), seismic::kPeriodSystemTexts);
     FitRows(list5_, seismic::kPeriodSystemCount);
     inputs->addWidget(list5_);
@@ -124,33 +152,32 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     inputs->addWidget(list1_);
     inputs->addStretch();
 
-    // The lateral-force-resisting system, the button and what the part's values are.
+    return inputs;
+}
+
+// The lateral-force-resisting system, then what the part's values are.
+QLayout *Form_TarvanH::MakeResults()
+{
     auto *results = new QVBoxLayout;
     results->addWidget(MakeLabel(this, QStringLiteral("Label7(4)"),
         "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
-    std::vector<std::string_view> systems;
-    for (const seismic::LateralSystem &row : seismic::LateralSystemTable)
-        systems.push_back(row.text);
-    list6_ = formkit::MakeList(this, QStringLiteral("List6"), systems);
+    list6_ = formkit::MakeList(this, QStringLiteral("List6"), SystemEntries());
     list6_->setMinimumWidth(540);
     FitRows(list6_, 10);
     results->addWidget(list6_);
-    auto *command1 = formkit::MakeButton(
-        this, QStringLiteral("Command1"), part.calculateCaption, kPleaseClickPeriod);
-    command1->setMinimumHeight(32);
-    results->addWidget(command1);
     QLineEdit *period = formkit::MakeResultBox(this, QStringLiteral("Text3"));
     QFont periodFont = period->font();
     periodFont.setBold(true);
     period->setFont(periodFont);
+    period->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // as the lines under it
     results->addWidget(period);
 
     QLabel *system = MakeOutput(this, "Label1(5)", {});
     system->setWordWrap(true);
     system->setStyleSheet(QStringLiteral("color: #0d47a1; font-weight: bold;"));
     results->addWidget(system);
-    // The part's height and Ru, which the user notes down, stand out; Cd and Hmax are shown.
-    auto *factors = new QGridLayout;
+    // The part's Ru and height, which the user notes down, stand out; Cd and Hmax are shown.
+    // One value a line, aligned as the period and the system above them.
     QLabel *ru = MakeOutput(this, "Label1(14)", " ");
     QLabel *height = MakeOutput(this, "Label1(2)", " ");
     for (QLabel *noted : { ru, height })
@@ -158,34 +185,16 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     // The upper part's height is repeated as typed, however long: it must not widen the window.
     height->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     height->setMinimumWidth(180);
-    factors->addWidget(ru, 0, 0);
-    factors->addWidget(MakeOutput(this, "Label1(1)", " "), 0, 1);
-    factors->addWidget(height, 1, 0);
+    results->addWidget(ru);
+    results->addWidget(height);
+    results->addWidget(MakeOutput(this, "Label1(1)", " "));
     auto *hmax = new QHBoxLayout;
     hmax->addWidget(MakeOutput(this, "Label1(17)", " "));
     hmax->addWidget(MakeOutput(this, "Label1(20)", " "));
     hmax->addStretch();
-    factors->addLayout(hmax, 1, 1);
-    factors->setColumnStretch(0, 1);
-    factors->setColumnStretch(1, 2);
-    results->addLayout(factors);
+    results->addLayout(hmax);
     results->addStretch();
-
-    // Right to left: the first column stands on the right.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(inputs, 2);
-    columns->addSpacing(12);
-    columns->addLayout(results, 3);
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(heading);
-    page->addLayout(note1);
-    page->addLayout(note2);
-    page->addSpacing(6);
-    page->addLayout(columns, 1);
-    page->addWidget(status_);
-
-    connect(command1, &QPushButton::clicked, this, &Form_TarvanH::Command1_Click);
-    Form_Load();
+    return results;
 }
 
 void Form_TarvanH::Form_Load()

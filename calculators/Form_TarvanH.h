@@ -8,6 +8,7 @@
 #include "formkit.h"
 #include "system_period.h"
 
+class QLayout;
 class QLineEdit;
 class QListWidget;
 
@@ -24,6 +25,10 @@ public:
     void Command1_Click();
 
 private:
+    void MakeHeading();
+    QLayout *MakeInputs();
+    QLayout *MakeResults();
+
     const SystemPart &part_;
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;

@@ -22,12 +22,21 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     : FormWindow(parent, QStringLiteral("Form_Tarvantahlili"),
         " محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4")
 {
-    auto *page = new QVBoxLayout(this);
-    AddHeader(page, this, "Label17(1)",
+    AddHeader(body(), this, "Label17(1)",
         "  آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
+    // The results on the right half, the inputs on the left.
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(MakeResults(), 1);
+    columns->addLayout(MakeInputs(), 1);
+    body()->addLayout(columns, 1);
+    MakeButtons();
+    Form_Load();
+}
 
-    // Inputs on the left half: infill, the two typed values, the period-formula system, the zone,
-    // then hazard class, importance and soil side by side, and the lateral system at the bottom.
+// The infill question, the two typed values, the period-formula system and the zone, then hazard
+// class, importance and soil side by side, and the lateral system at the bottom.
+QLayout *Form_Tarvantahlili::MakeInputs()
+{
     auto *inputs = new QVBoxLayout;
     lists_[1] = AddLabelledList(inputs, this, "Label7(0)",
         "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2);
@@ -62,13 +71,14 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
         site->addLayout(column, 1);
     }
     inputs->addLayout(site);
-    std::array<std::string_view, seismic::kLateralSystemCount> systems;
-    for (std::size_t i = 0; i < systems.size(); ++i)
-        systems[i] = seismic::LateralSystemTable[i].text;
     lists_[7] = AddLabelledList(inputs, this, "Label7(3)",
-        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List7", systems, 6);
+        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List7", SystemEntries(), 6);
+    return inputs;
+}
 
-    // Results on the right half, top to bottom, then the system box and the two buttons.
+// The results top to bottom, the note's two halves on one line, the sketch and the system box.
+QLayout *Form_Tarvantahlili::MakeResults()
+{
     auto *results = new QVBoxLayout;
     AddResultBoxes(results, this,
         { { "Text9", "Text8" }, { "Text5" }, { "Text10" }, { "Text7" }, { "Text11", "Text12" },
@@ -82,20 +92,18 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
     copyValues_ = AddCopyValuesButton(this, results);
     results->addWidget(new BuildingSketch(this, nullptr), 1);
     results->addWidget(MakeSystemBox(this, QStringLiteral("Label1(1)")));
+    return results;
+}
+
+void Form_Tarvantahlili::MakeButtons()
+{
     const ButtonSpec buttons[] = {
         { "Command1", "با زمات تناوب تحليلي  K ,C محاسبه ضرايب", "    لطفا کليک کنيد     " },
         { "Command3", "PRINT    چاپ", "    لطفا کليک کنيد    " },
     };
-    QPushButton *command1 = AddButtonRow(results, this, buttons);
-
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(results, 1);
-    columns->addLayout(inputs, 1);
-    page->addLayout(columns, 1);
-    page->addWidget(status_);
-
+    QPushButton *command1 = AddButtonRow(footer(), this, buttons);
+    SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_Tarvantahlili::Command1_Click);
-    Form_Load();
 }
 
 void Form_Tarvantahlili::Form_Load()

@@ -5,6 +5,7 @@
 
 #include "formkit.h"
 
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -27,6 +28,10 @@ public:
     AnalyticalInputs ReadInputs() const;
 
 private:
+    QLayout *MakeInputs();
+    QLayout *MakeResults();
+    void MakeButtons();
+
     CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;

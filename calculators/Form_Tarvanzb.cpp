@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +95,36 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
         "  محاسبه ضريب بازتاب ساختمان با داشتن زمان تناوب براساس آيين نامه 2800 ايران "
         "ويرايش 4 جهت تحليل ديناميکي سازه  :  تحليل طيفي   ")
 {
+    chart_ = new formkit::SpectrumChart(this, QStringLiteral("SpectrumChart"), QSize(700, 340));
+    chart_->setAxes({ QStringLiteral("T (s)"), 0, kSpectrumLastPeriod / 100.0, 0.5 },
+        { QStringLiteral("B , B1 , N"), 0, 3.5, 0.5 });
+    // The whole spectrum: the plot under the single calculation, and on the left, as high as
+    // both, a panel with the choices, the table and the two actions. Column 0 of the grid stands
+    // on the right.
+    auto *grid = new QGridLayout;
+    grid->addLayout(MakeSingleCalculation(), 0, 0);
+    grid->addWidget(chart_, 1, 0);
+    grid->addLayout(MakeSpectrumPanel(), 0, 1, 2, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(14);
+    body()->addLayout(grid, 1);
+    SetCalculateButton(command1_);
+
+    connect(command1_, &QPushButton::clicked, this, &Form_Tarvanzb::Command1_Click);
+    connect(list3_, &QListWidget::itemSelectionChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(hazardClass_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(step_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
+    connect(text1_, &QLineEdit::textChanged, this, &Form_Tarvanzb::UpdateMarker);
+    connect(copy_, &QPushButton::clicked, this, &Form_Tarvanzb::CopySpectrum);
+    connect(save_, &QPushButton::clicked, this, &Form_Tarvanzb::SaveSpectrum_Click);
+    Form_Load();
+    UpdateSpectrum();
+}
+
+// The instructions, the period and the soil list; beside them the results and the buttons.
+QLayout *Form_Tarvanzb::MakeSingleCalculation()
+{
     // Inputs: instructions, the period, the soil list.
     auto *inputs = new QVBoxLayout;
     auto *label11 = MakeLabel(
@@ -126,8 +155,8 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
         box->setMinimumWidth(300);
         results->addWidget(box);
     }
-    auto *command1 = MakeButton(this, QStringLiteral("Command1"), " ( B )محاسبه ضريب بازتاب", kRun);
-    results->addWidget(command1);
+    command1_ = MakeButton(this, QStringLiteral("Command1"), " ( B )محاسبه ضريب بازتاب", kRun);
+    results->addWidget(command1_);
     results->addWidget(MakeButton(this, QStringLiteral("Command2"),
         "(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي "
         "زياد ",
@@ -140,9 +169,12 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(results, 1);
     columns->addLayout(inputs, 1);
+    return columns;
+}
 
-    // The whole spectrum: the plot under the single calculation, and on the left, as high as
-    // both, a panel with the choices, the table and the two actions.
+// The choices of the table, the table, and its two actions.
+QLayout *Form_Tarvanzb::MakeSpectrumPanel()
+{
     auto *panel = new QVBoxLayout;
     QLabel *title = MakeLabel(this, QStringLiteral("SpectrumTitle"), kSpectrumTitle);
     title->setWordWrap(true);
@@ -186,38 +218,7 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     actions->addWidget(save_);
     panel->addLayout(actions);
 
-    chart_ = new formkit::SpectrumChart(this, QStringLiteral("SpectrumChart"), QSize(700, 340));
-    chart_->setAxes({ QStringLiteral("T (s)"), 0, kSpectrumLastPeriod / 100.0, 0.5 },
-        { QStringLiteral("B , B1 , N"), 0, 3.5, 0.5 });
-
-    // Column 0 of the grid stands on the right.
-    auto *grid = new QGridLayout;
-    grid->addLayout(columns, 0, 0);
-    grid->addWidget(chart_, 1, 0);
-    grid->addLayout(panel, 0, 1, 2, 1);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setHorizontalSpacing(14);
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(grid, 1);
-    page->addWidget(status_);
-
-    connect(command1, &QPushButton::clicked, this, &Form_Tarvanzb::Command1_Click);
-    connect(list3_, &QListWidget::itemSelectionChanged, this, &Form_Tarvanzb::UpdateSpectrum);
-    connect(hazardClass_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
-    connect(step_, &QComboBox::currentIndexChanged, this, &Form_Tarvanzb::UpdateSpectrum);
-    connect(text1_, &QLineEdit::textChanged, this, &Form_Tarvanzb::UpdateMarker);
-    connect(copy_, &QPushButton::clicked, this, &Form_Tarvanzb::CopySpectrum);
-    connect(save_, &QPushButton::clicked, this, &Form_Tarvanzb::SaveSpectrum_Click);
-    Form_Load();
-    UpdateSpectrum();
-
-    // The plot and the table at their natural sizes where the screen allows it, never more than
-    // the screen: the table scrolls and the plot shrinks.
-    QSize size = sizeHint();
-    if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 60));
-    resize(size);
+    return panel;
 }
 
 void Form_Tarvanzb::Form_Load()

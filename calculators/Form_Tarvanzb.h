@@ -13,6 +13,7 @@
 #include "formkit.h"
 
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -45,8 +46,11 @@ public:
     bool SaveSpectrum(const QString &path);
 
 private:
+    QLayout *MakeSingleCalculation();
+    QLayout *MakeSpectrumPanel();
     void UpdateMarker();
 
+    QPushButton *command1_ = nullptr;
     QLineEdit *text1_ = nullptr;
     QListWidget *list3_ = nullptr;
     QComboBox *hazardClass_ = nullptr;

@@ -1,6 +1,7 @@
 #include "coefficient_widgets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "formkit.h"
@@ -91,18 +94,38 @@ void AddResultBoxes(QBoxLayout *layout, QWidget *parent,
 
 QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const ButtonSpec> buttons)
 {
-    auto *row = new QHBoxLayout;
-    QPushButton *first = nullptr;
+    std::vector<QPushButton *> made;
     for (const ButtonSpec &wanted : buttons) {
         QPushButton *button = formkit::MakeButton(
             parent, QString::fromLatin1(wanted.name), wanted.caption, wanted.tooltip);
         button->setMinimumHeight(32);
-        row->addWidget(button);
-        if (!first)
-            first = button;
+        made.push_back(button);
     }
-    layout->addLayout(row);
-    return first;
+    // As many buttons to a row as the screen's width takes: on a small or scaled screen the row
+    // wraps instead of widening the window past the screen.
+    const QScreen *screen = parent->screen();
+    const int room = screen ? screen->availableGeometry().width() - 120 : 1200;
+    const int spacing = parent->style()->layoutSpacing(
+        QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    int columns = static_cast<int>(made.size());
+    const auto widest = [&made, spacing](int perRow) {
+        int widest = 0;
+        for (std::size_t first = 0; first < made.size();
+             first += static_cast<std::size_t>(perRow)) {
+            int width = 0;
+            for (std::size_t i = first; i < std::min(made.size(), first + perRow); ++i)
+                width += made[i]->sizeHint().width() + spacing;
+            widest = std::max(widest, width);
+        }
+        return widest;
+    };
+    while (columns > 1 && widest(columns) > room)
+        --columns;
+    auto *grid = new QGridLayout;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        grid->addWidget(made[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    layout->addLayout(grid);
+    return made.empty() ? nullptr : made.front();
 }
 
 CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
@@ -112,7 +135,7 @@ CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
     setObjectName(QStringLiteral("CopyValues"));
     formkit::InReadingOrder(this);
     setToolTip(formkit::Qs(kCopyValuesTip));
-    setAutoDefault(false);
+    setAutoDefault(true);
     setEnabled(false);
     connect(this, &QPushButton::clicked, this, &CopyValuesButton::Copy);
 }

@@ -6,7 +6,18 @@
 #include <array>
 #include <string_view>
 
+#include "seismic.h"
+
 namespace calculators {
+
+// The lateral-force-resisting systems' list: the table's entry texts in row order.
+inline std::array<std::string_view, seismic::kLateralSystemCount> SystemEntries()
+{
+    std::array<std::string_view, seismic::kLateralSystemCount> entries;
+    for (std::size_t row = 0; row < entries.size(); ++row)
+        entries[row] = seismic::LateralSystemTable[row].text;
+    return entries;
+}
 
 inline constexpr std::array<std::string_view, 4> kSpacedZoneEntries = {
     "        A=0.35  پهنه با خطر نسبي خيلي زياد",

@@ -1,11 +1,18 @@
 #include "formkit.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
 #include <QStyledItemDelegate>
 #include <QVariant>
+#include <algorithm>
 
 namespace formkit {
 namespace {
@@ -113,7 +120,8 @@ QPushButton *MakeButton(
     auto *button = new QPushButton(Qs(caption), parent);
     button->setObjectName(name);
     button->setToolTip(Qs(tooltip));
-    button->setAutoDefault(false);
+    // Enter on a focused button presses it, as in every desktop program.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -136,11 +144,26 @@ FormWindow::FormWindow(QWidget *parent, const QString &name, std::string_view ca
     setObjectName(name);
     setWindowTitle(Qs(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(true);
+    auto *contents = new QWidget(this);
+    contents->setObjectName(QStringLiteral("BodyContents"));
+    body_ = new QVBoxLayout(contents);
+    footer_ = new QVBoxLayout;
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     InReadingOrder(status_);
     status_->setWordWrap(true);
     status_->setStyleSheet(kErrorStyle);
+    KeepHeight(status_);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(MakeScrollingBody(this, contents), 1);
+    page->addLayout(footer_);
+    page->addWidget(status_);
+}
+
+void FormWindow::SetCalculateButton(QPushButton *button)
+{
+    button->setDefault(true);
 }
 
 void FormWindow::WriteTexts(const seismic::ResultTexts &texts)
@@ -172,8 +195,10 @@ void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
         box->setStyleSheet(kRefusedStyle);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
+        Reveal(box);
     } else if (QWidget *control = findChild<QWidget *>(Qs(refusal.control))) {
         control->setFocus(Qt::OtherFocusReason); // a list to choose from
+        Reveal(control);
     }
 }
 
@@ -200,6 +225,116 @@ void FormWindow::ShowMessage(MessageKind kind, const QString &text)
     messageKind_ = kind;
     status_->setStyleSheet(kind == MessageKind::Error ? kErrorStyle : kNoticeStyle);
     status_->setText(text);
+}
+
+namespace {
+
+class ScrollingBody : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int line = fontMetrics().height();
+        return QSize(12 * line, 6 * line);
+    }
+};
+
+} // namespace
+
+QScrollArea *MakeScrollingBody(QWidget *parent, QWidget *contents)
+{
+    auto *scroll = new ScrollingBody(parent);
+    scroll->setObjectName(QStringLiteral("Body"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab runs through the controls, not the frame
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    return scroll;
+}
+
+void PlaceOnScreen(QWidget *window, const QWidget *opener)
+{
+    const QScreen *screen = opener ? opener->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room for a title bar and borders, which a window's own size does not include.
+    const QRect area = screen->availableGeometry();
+    const QSize frame(16, 48);
+    const QSize room = (area.size() - frame).expandedTo(QSize(100, 100));
+    // The size the window set for itself, or the one its contents ask for.
+    const QSize asked = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    const QSize wanted = asked.expandedTo(window->minimumSizeHint());
+    const QSize size = wanted.boundedTo(room);
+    window->resize(size);
+    const QRect around = opener && opener->isVisible() ? opener->frameGeometry() : area;
+    QRect placed(QPoint(0, 0), size + frame);
+    placed.moveCenter(around.center());
+    // Wholly inside the available area.
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() - placed.height() + 1));
+    window->move(placed.topLeft());
+}
+
+namespace {
+
+// Moves one scroll bar of `scroll` until the span [low, high) of `control` (along the bar, in
+// viewport coordinates) lies in view. QScrollArea::ensureWidgetVisible goes the wrong way in a
+// right-to-left window; here the direction is found by trying.
+void Bring(QScrollArea *scroll, QWidget *control, QScrollBar *bar, bool horizontal)
+{
+    const auto span = [&] {
+        const QPoint at = control->mapTo(scroll->viewport(), QPoint(0, 0));
+        return horizontal ? std::pair { at.x(), at.x() + control->width() }
+                          : std::pair { at.y(), at.y() + control->height() };
+    };
+    const int room = horizontal ? scroll->viewport()->width() : scroll->viewport()->height();
+    const int margin = 8;
+    const auto [low, high] = span();
+    int move = 0; // how far the content must travel towards higher coordinates
+    if (low < margin)
+        move = margin - low;
+    else if (high > room - margin)
+        move = std::max(room - margin - high, margin - low);
+    if (move == 0)
+        return;
+    const int start = bar->value();
+    bar->setValue(start - move);
+    const int moved = span().first - low;
+    if (moved == 0 || (moved > 0) != (move > 0)) // the bar runs the other way
+        bar->setValue(start + move);
+}
+
+} // namespace
+
+void Reveal(QWidget *control)
+{
+    // The innermost scroll area first, so that each outer one then brings the inner into view.
+    for (QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            Bring(scroll, control, scroll->horizontalScrollBar(), true);
+            Bring(scroll, control, scroll->verticalScrollBar(), false);
+        }
+    }
+}
+
+void KeepHeight(QLabel *status)
+{
+    const QFontMetrics metrics(status->font());
+    status->setMinimumHeight(2 * metrics.lineSpacing() + 4);
+    status->setAlignment(Qt::AlignVCenter | Qt::AlignLeading);
 }
 
 void FormWindow::ClearMarks()

@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace formkit {
 
@@ -55,9 +57,10 @@ std::string Utf8(const QLineEdit *box);
 // error (something refused or failed). Each kind has one colour everywhere.
 enum class MessageKind { None, Notice, Error };
 
-// A modal window with a status line at its foot. A calculation's outcome is applied whole: either
-// every result text is written, or the refused box is marked and focused, the status line says
-// why in Persian, and no result changes.
+// A modal window in three parts: a body that scrolls when the screen is too small for it, a footer
+// of buttons that stays in view under it, and the status line at the foot. A calculation's
+// outcome is applied whole: either every result text is written, or the refused box is marked
+// and focused, the status line says why in Persian, and no result changes.
 class FormWindow : public QDialog
 {
     Q_OBJECT
@@ -91,7 +94,12 @@ public:
     QLabel *statusLine() const { return status_; }
 
 protected:
-    // Where a window places its status line; it is created by the constructor.
+    // The window's contents go into the body; buttons that must stay in reach into the footer.
+    QVBoxLayout *body() const { return body_; }
+    QVBoxLayout *footer() const { return footer_; }
+    // Enter in any box of the window presses this button.
+    void SetCalculateButton(QPushButton *button);
+
     QLabel *status_ = nullptr;
 
 private:
@@ -99,6 +107,23 @@ private:
     void ClearMarks();
 
     MessageKind messageKind_ = MessageKind::None;
+    QVBoxLayout *body_ = nullptr;
+    QVBoxLayout *footer_ = nullptr;
 };
+
+// A scroll area as large as its contents want, down to a small minimum: a window that holds one
+// asks for its natural size and, on a small screen, scrolls instead of growing past it.
+QScrollArea *MakeScrollingBody(QWidget *parent, QWidget *contents);
+
+// Sizes a window to what it wants within the available area of its opener's screen, leaving room
+// for the frame, and centres it on the opener (or on the screen), wholly inside that area.
+void PlaceOnScreen(QWidget *window, const QWidget *opener);
+
+// Scrolls every scroll area that holds `control` until it is in view.
+void Reveal(QWidget *control);
+
+// Reserves the height of two lines for a status line, whether it shows a message or not, so
+// that nothing under or over it moves when a message comes or goes.
+void KeepHeight(QLabel *status);
 
 } // namespace formkit

@@ -156,9 +156,7 @@ Form_EQ::Form_EQ(QWidget *parent)
     columns->addLayout(MakeMiddle());
     columns->addSpacing(12);
     columns->addLayout(grid);
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(columns, 1);
-    page->addWidget(status_);
+    body()->addLayout(columns, 1);
 
     // Keyboard order: the top boxes, the weights of stories 1 to 35, their heights, the button.
     std::vector<QWidget *> order { text3_, text4_, text5_, text13_ };
@@ -263,7 +261,7 @@ QLayout *Form_EQ::MakeMiddle()
 
     QPushButton *command1 = formkit::MakeButton(
         this, QStringLiteral("Command1"), "توزيع نيروي زلزله در تراز طبقات", "اجراء  برنامه   ");
-    command1->setDefault(true); // Enter in any box computes
+    SetCalculateButton(command1); // Enter in any box computes
     connect(command1, &QPushButton::clicked, this, &Form_EQ::Command1_Click);
     middle->addWidget(command1);
     middle->addSpacing(8);
