@@ -16,7 +16,8 @@ seconds="${1:-25}"
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(parse reflection empirical analytical twosystem system_period story_forces story_functions)
+  targets=(parse reflection empirical analytical twosystem system_period story_forces story_functions
+    towns)
 fi
 
 build=build/fuzz

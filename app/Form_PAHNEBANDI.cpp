@@ -1,8 +1,6 @@
 #include "Form_PAHNEBANDI.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include <QFontMetricsF>
@@ -61,7 +59,8 @@ void DrawCentred(QPainter &p, QPointF at, const QString &text)
 
 // The map: sea, the countries, the graticule with its values around the frame, the names and the
 // remark that the zone boundaries are not drawn. Longitudes are drawn at the scale of 32.5 deg N,
-// the middle of Iran, so that the country keeps its shape within a few percent; the map is a
+// the middle of Iran: east-west distances come out about 7 percent short at Iran's southern coast
+// and 10 percent long at its northern tip, which leaves the country its shape; the map is a
 // guide, not for measuring.
 class ZoningMap : public QWidget
 {
