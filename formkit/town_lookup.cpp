@@ -177,6 +177,8 @@ TownLookup::TownLookup(QWidget *parent)
         &TownLookup::SelectionChanged);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &TownLookup::Choose);
     setFocusProxy(search_);
+    setTabOrder(search_, province_);
+    setTabOrder(province_, table_);
     Refresh();
 }
 

@@ -174,6 +174,16 @@ TEST(TownLookup, EnterAndDownArrowFromTheSearchBox)
     EXPECT_EQ(lookup.currentTown(), lookup.matches()[1]);
     QTest::keyClick(lookup.table(), Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 2);
+
+    // Tab from the search box to the province list, then to the towns.
+    const auto nextStop = [](QWidget *from) {
+        QWidget *next = from->nextInFocusChain();
+        while (next != from && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextStop(lookup.searchBox()), lookup.provinceList());
+    EXPECT_EQ(nextStop(lookup.provinceList()), lookup.table());
 }
 
 // The way a calculator uses it: opened modally, the town comes back, or nothing on cancel.
