@@ -54,7 +54,8 @@ std::vector<Town> SearchTowns(std::string_view query, std::string_view province 
 // or Hamza as Alef; Waw with Hamza as Waw; Persian and Arabic-Indic digits as Latin ones; Latin
 // letters in lower case. Blanks, zero-width joiners and non-joiners, direction marks, Tatweel,
 // vowel marks, a lone Hamza and punctuation are dropped, so that "بستان آباد",
-// "بستان‌آباد" and "بستان اباد" are one name. Bytes that are not UTF-8 become U+FFFD.
+// "بستان‌آباد" and "بستان اباد" are one name. Bytes that are not UTF-8 become
+// U+FFFD.
 std::string SearchKey(std::string_view text);
 
 // Persian alphabetical order of two texts (ا آ ب پ ت ... ک گ ... و ه ی), compared as SearchKey()
