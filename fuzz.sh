@@ -21,7 +21,8 @@ if [ "$seconds" = long ]; then
 fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(parse reflection empirical analytical twosystem system_period story_forces story_functions)
+  targets=(parse reflection empirical analytical twosystem system_period story_forces story_functions
+    towns)
 fi
 
 build=build/fuzz

@@ -1,103 +1,53 @@
 #include "Form_PAHNEBANDI.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include <QFontMetricsF>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "formkit.h"
 #include "seismic.h"
+#include "town_lookup.h"
 #include "version.h"
 #include "zoning_map_data.h"
 
 namespace app {
 namespace {
 
-// Lambert conformal conic on a sphere with standard parallels 27.5 and 37.5 deg N: from 25 to
-// 40 deg N the scale stays within 0.5 percent of true, so one scale bar serves the whole map and
-// the country keeps its familiar shape. Coordinates in km, x east, y north.
-class Lambert
-{
-public:
-    Lambert()
-    {
-        const double phi1 = Radians(27.5);
-        const double phi2 = Radians(37.5);
-        n_ = std::log(std::cos(phi1) / std::cos(phi2))
-            / std::log(std::tan(kQuarter + phi2 / 2) / std::tan(kQuarter + phi1 / 2));
-        f_ = std::cos(phi1) * std::pow(std::tan(kQuarter + phi1 / 2), n_) / n_;
-        rho0_ = Rho(kOriginLat);
-    }
-
-    QPointF operator()(double lon, double lat) const
-    {
-        const double rho = Rho(lat);
-        const double theta = n_ * Radians(lon - kOriginLon);
-        return QPointF(rho * std::sin(theta), rho0_ - rho * std::cos(theta));
-    }
-
-    // Meridians are straight lines through this point, the cone's apex.
-    QPointF Apex() const { return QPointF(0, rho0_); }
-
-private:
-    static constexpr double kEarthRadius = 6371.0; // [km]
-    static constexpr double kOriginLat = 32.5; // [deg]
-    static constexpr double kOriginLon = 53.5; // [deg]
-    static constexpr double kQuarter = std::numbers::pi / 4;
-
-    static double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
-    double Rho(double lat) const
-    {
-        return kEarthRadius * f_ / std::pow(std::tan(kQuarter + Radians(lat) / 2), n_);
-    }
-
-    double n_ = 0;
-    double f_ = 0;
-    double rho0_ = 0;
-};
-
 struct PlaceName
 {
     double lon, lat; // [deg]
-    std::string_view persian;
-    const char *english;
-    enum Kind { Country, Sea, Home } kind;
+    std::string_view text;
+    bool sea;
 };
 
+// The larger neighbours and the seas; the small countries' names would crowd a small map.
 const PlaceName kPlaceNames[] = {
-    { 54.6, 32.9, "ايران", "IRAN", PlaceName::Home },
-    { 44.2, 32.6, "عراق", "IRAQ", PlaceName::Country },
-    { 43.4, 38.9, "ترکيه", "TURKEY", PlaceName::Country },
-    { 45.0, 40.25, "ارمنستان", "ARMENIA", PlaceName::Country },
-    { 48.3, 40.55, "آذربايجان", "AZERBAIJAN", PlaceName::Country },
-    { 58.6, 39.2, "ترکمنستان", "TURKMENISTAN", PlaceName::Country },
-    { 63.9, 33.6, "افغانستان", "AFGHANISTAN", PlaceName::Country },
-    { 63.4, 25.9, "پاکستان", "PAKISTAN", PlaceName::Country },
-    { 47.45, 29.35, "کويت", "KUWAIT", PlaceName::Country },
-    { 46.2, 27.6, "عربستان سعودي", "SAUDI ARABIA", PlaceName::Country },
-    { 51.45, 25.2, "قطر", "QATAR", PlaceName::Country },
-    { 54.0, 23.85, "امارات متحده عربي", "U.A.E.", PlaceName::Country },
-    { 57.4, 23.1, "عمان", "OMAN", PlaceName::Country },
-    { 51.0, 39.0, "درياي خزر", "Caspian Sea", PlaceName::Sea },
-    { 52.4, 26.35, "خليج فارس", "Persian Gulf", PlaceName::Sea },
-    { 58.6, 24.8, "درياي عمان", "Gulf of Oman", PlaceName::Sea },
+    { 44.4, 32.4, "عراق", false },
+    { 43.9, 39.6, "ترکيه", false },
+    { 58.6, 39.2, "ترکمنستان", false },
+    { 63.6, 33.0, "افغانستان", false },
+    { 64.5, 27.4, "پاکستان", false },
+    { 46.0, 26.6, "عربستان سعودي", false },
+    { 51.0, 39.0, "درياي خزر", true },
+    { 52.0, 26.9, "خليج فارس", true },
+    { 59.6, 24.7, "درياي عمان", true },
 };
-
-constexpr int kIran = 364; // ISO 3166-1 numeric
 
 const QColor kSea(0xd4, 0xe8, 0xf4);
 const QColor kNeighbour(0xec, 0xe8, 0xdf);
-const QColor kHome(0xff, 0xff, 0xff);
 const QColor kInk(0x26, 0x32, 0x38);
 const QColor kSeaInk(0x1f, 0x5f, 0x8b);
+const QColor kWarning(0xb7, 0x1c, 0x1c);
 
-// Writes a text centred on `at`; Persian right to left, Latin left to right.
+// Writes a text centred on `at`, in its own direction.
 void DrawCentred(QPainter &p, QPointF at, const QString &text)
 {
     const QFontMetricsF metrics(p.font());
@@ -107,16 +57,11 @@ void DrawCentred(QPainter &p, QPointF at, const QString &text)
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-QFont Scaled(const QFont &base, double factor, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
-}
-
-// The map: sea, the countries, the graticule with its values on the frame, the names, a north
-// arrow, a scale bar and the legend. Drawn at paint time, in proportion to the widget.
+// The map: sea, the countries, the graticule with its values around the frame, the names and the
+// remark that the zone boundaries are not drawn. Longitudes are drawn at the scale of 32.5 deg N,
+// the middle of Iran: east-west distances come out about 7 percent short at Iran's southern coast
+// and 10 percent long at its northern tip, which leaves the country its shape; the map is a
+// guide, not for measuring.
 class ZoningMap : public QWidget
 {
 public:
@@ -124,45 +69,26 @@ public:
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("Image1"));
-        setMinimumSize(380, 350);
-        // The frame: Iran's outline with a margin, in projected km.
-        QRectF iran;
-        for (const zoningmap::Country &country : zoningmap::Countries())
-            if (country.isoNumeric == kIran)
-                for (int r = country.firstRing; r < country.firstRing + country.ringCount; ++r) {
-                    const zoningmap::Ring ring = zoningmap::Rings()[r];
-                    for (int i = ring.first; i < ring.first + ring.count; ++i) {
-                        const zoningmap::GeoPoint g = zoningmap::Points()[i];
-                        const QPointF at = projection_(g.lon, g.lat);
-                        iran = iran.isNull() ? QRectF(at, QSizeF(0.001, 0.001))
-                                             : iran.united(QRectF(at, QSizeF(0.001, 0.001)));
-                    }
-                }
-        frame_ = iran.adjusted(-130, -330, 130, 110); // [km]: room for the legend in the south
+        setMinimumSize(200, 180);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
-    QSize sizeHint() const override { return QSize(700, 650); }
+    QSize sizeHint() const override { return QSize(560, 520); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPointF ToPixel(double lon, double lat) const { return ToPixel(projection_(lon, lat)); }
-    QPointF ToPixel(QPointF km) const
+    QPointF ToPixel(double lon, double lat) const
     {
-        return QPointF(origin_.x() + (km.x() - frame_.left()) * scale_,
-            origin_.y() + (frame_.bottom() - km.y()) * scale_);
+        return QPointF(box_.left() + (lon - zoningmap::kArea.west) * kLonScale * scale_,
+            box_.top() + (zoningmap::kArea.north - lat) * scale_);
     }
-    void PaintGraticule(QPainter &p, const QRectF &box);
-    void PaintNorthArrow(QPainter &p, const QRectF &box);
-    void PaintScaleBar(QPainter &p, const QRectF &box);
-    void PaintLegend(QPainter &p, const QRectF &box);
+    void PaintGraticule(QPainter &p);
 
-    Lambert projection_;
-    QRectF frame_; // [km], y north (bottom() is the northern edge)
-    QPointF origin_; // pixel of the frame's north-west corner
-    double scale_ = 1; // [px/km]
-    double textScale_ = 1;
+    static constexpr double kLonScale = 0.8433914; // cos(32.5 deg)
+    QRectF box_; // the frame on the widget
+    double scale_ = 1; // [px per degree of latitude]
 };
 
 void ZoningMap::paintEvent(QPaintEvent *)
@@ -171,258 +97,151 @@ void ZoningMap::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
 
-    // Fit the frame into the widget, leaving room for the graticule values around it.
+    // The frame as large as the widget allows, with room for the graticule's values around it.
+    const zoningmap::GeoBox &area = zoningmap::kArea;
     const QFontMetricsF metrics(font());
     const double marginX = metrics.horizontalAdvance(QStringLiteral("40°N")) + 10;
-    const double marginY = metrics.height() + 6;
-    scale_ = std::min(
-        (width() - 2 * marginX) / frame_.width(), (height() - 2 * marginY) / frame_.height());
-    const QSizeF size(frame_.width() * scale_, frame_.height() * scale_);
-    origin_ = QPointF((width() - size.width()) / 2, (height() - size.height()) / 2);
-    const QRectF box(origin_, size);
-    textScale_ = std::clamp(size.width() / 700.0, 0.8, 2.5);
+    const double under = metrics.height() + 6; // the longitudes' values
+    const double above = 6;
+    scale_ = std::min((width() - 2 * marginX) / ((area.east - area.west) * kLonScale),
+        (height() - under - above) / (area.north - area.south));
+    const QSizeF size(
+        (area.east - area.west) * kLonScale * scale_, (area.north - area.south) * scale_);
+    box_ = QRectF(QPointF((width() - size.width()) / 2, above), size);
+    const double textScale = std::clamp(size.width() / 480.0, 0.8, 1.8);
 
-    p.fillRect(box, kSea);
+    p.fillRect(box_, kSea);
     p.save();
-    p.setClipRect(box);
+    p.setClipRect(box_);
     // Neighbours first, Iran over them with a firmer border.
-    for (bool home : { false, true })
-        for (const zoningmap::Country &country : zoningmap::Countries()) {
-            if ((country.isoNumeric == kIran) != home)
+    for (const bool home : { false, true }) {
+        QPainterPath outline;
+        for (const zoningmap::Ring &ring : zoningmap::Rings()) {
+            if (ring.home != home)
                 continue;
-            QPainterPath outline;
-            for (int r = country.firstRing; r < country.firstRing + country.ringCount; ++r) {
-                const zoningmap::Ring ring = zoningmap::Rings()[r];
-                for (int i = ring.first; i < ring.first + ring.count; ++i) {
-                    const zoningmap::GeoPoint g = zoningmap::Points()[i];
-                    const QPointF at = ToPixel(g.lon, g.lat);
-                    if (i == ring.first)
-                        outline.moveTo(at);
-                    else
-                        outline.lineTo(at);
-                }
-                outline.closeSubpath();
+            for (int i = ring.first; i < ring.first + ring.count; ++i) {
+                const zoningmap::GeoPoint g = zoningmap::Points()[i];
+                if (i == ring.first)
+                    outline.moveTo(ToPixel(g.lon, g.lat));
+                else
+                    outline.lineTo(ToPixel(g.lon, g.lat));
             }
-            p.setBrush(home ? kHome : kNeighbour);
-            p.setPen(home ? QPen(kInk, 1.6 * textScale_) : QPen(QColor(0x8a, 0x8a, 0x8a), 0.8));
-            p.drawPath(outline);
+            outline.closeSubpath();
         }
-    PaintGraticule(p, box);
-
-    for (const PlaceName &place : kPlaceNames) {
-        const QPointF at = ToPixel(place.lon, place.lat);
-        const double size = place.kind == PlaceName::Home ? 1.6 : 1.0;
-        const QFont persian = Scaled(font(), size * textScale_, place.kind == PlaceName::Home);
-        QFont english = Scaled(font(), size * 0.85 * textScale_);
-        english.setItalic(place.kind == PlaceName::Sea);
-        p.setPen(place.kind == PlaceName::Sea ? kSeaInk : kInk);
-        const double half = QFontMetricsF(persian).height() / 2;
-        p.setFont(persian);
-        DrawCentred(p, at - QPointF(0, half * 0.85), formkit::Qs(place.persian));
-        p.setFont(english);
-        DrawCentred(p, at + QPointF(0, half * 0.95), QString::fromLatin1(place.english));
+        p.setBrush(home ? Qt::white : kNeighbour);
+        p.setPen(home ? QPen(kInk, 1.6 * textScale) : QPen(QColor(0x8a, 0x8a, 0x8a), 0.8));
+        p.drawPath(outline);
     }
-    PaintNorthArrow(p, box);
-    PaintScaleBar(p, box);
-    PaintLegend(p, box);
+    PaintGraticule(p);
 
+    QFont name = font();
+    name.setPointSizeF(font().pointSizeF() * 0.9 * textScale);
+    p.setFont(name);
+    for (const PlaceName &place : kPlaceNames) {
+        p.setPen(place.sea ? kSeaInk : kInk);
+        DrawCentred(p, ToPixel(place.lon, place.lat), formkit::Qs(place.text));
+    }
+    QFont home = name;
+    home.setPointSizeF(font().pointSizeF() * 1.5 * textScale);
+    home.setBold(true);
+    p.setFont(home);
+    p.setPen(kInk);
+    DrawCentred(p, ToPixel(54.6, 33.0), formkit::Qs("ايران"));
+
+    // In the south-east corner, over Oman and the Arabian Sea: the zones are not on this map.
+    QFont remark = font();
+    remark.setPointSizeF(font().pointSizeF() * 0.85 * textScale);
+    remark.setBold(true);
+    p.setFont(remark);
+    const QString absent = formkit::Qs("مرز پهنه ها روي اين نقشه رسم نشده است");
+    const QFontMetricsF remarkMetrics(remark);
+    QRectF panel(0, 0, remarkMetrics.horizontalAdvance(absent) + 10, remarkMetrics.height() + 2);
+    panel.moveBottomRight(box_.bottomRight() + QPointF(-4, -4));
+    p.setPen(QPen(kWarning, 1));
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRect(panel);
+    DrawCentred(p, panel.center(), absent);
     p.restore();
 
     p.setPen(QPen(kInk, 1.4));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(box);
+    p.drawRect(box_);
 }
 
-void ZoningMap::PaintGraticule(QPainter &p, const QRectF &box)
+void ZoningMap::PaintGraticule(QPainter &p)
 {
-    // Meridians and parallels every 2 degrees; their values where they leave the frame.
+    // Lines every 2 degrees, straight here; their values where they meet the frame, longitudes
+    // under it and latitudes on both sides, every 4 degrees where 2 would crowd.
+    const zoningmap::GeoBox &area = zoningmap::kArea;
     p.setPen(QPen(QColor(0x60, 0x7d, 0x8b, 110), 0.7));
-    p.setBrush(Qt::NoBrush);
-    for (int lon = 36; lon <= 72; lon += 2) {
-        QPainterPath line;
-        line.moveTo(ToPixel(lon, 16));
-        line.lineTo(ToPixel(lon, 48));
-        p.drawPath(line);
-    }
-    for (int lat = 18; lat <= 46; lat += 2) {
-        QPainterPath line;
-        line.moveTo(ToPixel(34, lat));
-        for (double lon = 34.5; lon <= 74; lon += 0.5)
-            line.lineTo(ToPixel(lon, lat));
-        p.drawPath(line);
-    }
+    for (int lon = 44; lon <= 64; lon += 2)
+        p.drawLine(ToPixel(lon, area.south), ToPixel(lon, area.north));
+    for (int lat = 24; lat <= 40; lat += 2)
+        p.drawLine(ToPixel(area.west, lat), ToPixel(area.east, lat));
 
     p.save();
     p.setClipping(false);
     p.setPen(kInk);
     p.setFont(font());
-    p.setLayoutDirection(Qt::LeftToRight);
     const QFontMetricsF metrics(font());
-    // A meridian is a straight line: where it crosses the lower and the upper edge.
-    for (int lon = 36; lon <= 72; lon += 2) {
-        const QPointF south = ToPixel(lon, 16);
-        const QPointF north = ToPixel(lon, 48);
-        for (const double y : { box.bottom(), box.top() }) {
-            const double x
-                = south.x() + (north.x() - south.x()) * (y - south.y()) / (north.y() - south.y());
-            if (x < box.left() + 8 || x > box.right() - 8)
-                continue;
-            const QString text = QString::number(lon) + QStringLiteral("°E");
-            QRectF label(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-            label.moveCenter(QPointF(
-                x, y == box.bottom() ? y + 3 + label.height() / 2 : y - 3 - label.height() / 2));
-            p.drawLine(QPointF(x, y - 4), QPointF(x, y + 4));
-            p.drawText(label, Qt::AlignCenter, text);
-        }
+    const double apart = 2 * kLonScale * scale_; // [px] between two meridians
+    const int lonStep = apart > metrics.horizontalAdvance(QStringLiteral("64°E")) + 6 ? 2 : 4;
+    const int latStep = 2 * scale_ > metrics.height() + 2 ? 2 : 4;
+    const double gap = metrics.height() / 2 + 3;
+    for (int lon = 44; lon <= 64; lon += lonStep) {
+        const QPointF foot = ToPixel(lon, area.south);
+        p.drawLine(foot, foot + QPointF(0, 4));
+        DrawCentred(p, foot + QPointF(0, gap), QString::number(lon) + QStringLiteral("°E"));
     }
-    // A parallel is an arc: where it crosses the side edges, found by halving a span of
-    // longitude that brackets the edge.
-    for (int lat = 18; lat <= 46; lat += 2) {
-        for (const double x : { box.left(), box.right() }) {
-            // The western edge lies west of the middle meridian, the eastern edge east of it.
-            double from = x == box.left() ? 30 : 76;
-            double to = 54;
-            const auto side = [&](double lon) { return ToPixel(lon, lat).x() - x; };
-            if (side(from) * side(to) > 0)
-                continue;
-            for (int i = 0; i < 40; ++i) {
-                const double mid = (from + to) / 2;
-                (side(mid) * side(from) > 0 ? from : to) = mid;
-            }
-            const double y = ToPixel(from, lat).y();
-            if (y < box.top() + 8 || y > box.bottom() - 8)
-                continue;
-            const QString text = QString::number(lat) + QStringLiteral("°N");
-            QRectF label(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-            label.moveCenter(QPointF(
-                x == box.left() ? x - 5 - label.width() / 2 : x + 5 + label.width() / 2, y));
-            p.drawLine(QPointF(x - 4, y), QPointF(x + 4, y));
-            p.drawText(label, Qt::AlignCenter, text);
+    const double half = metrics.horizontalAdvance(QStringLiteral("40°N")) / 2 + 5;
+    for (int lat = 24; lat <= 40; lat += latStep) {
+        const QString text = QString::number(lat) + QStringLiteral("°N");
+        for (const double side : { -1.0, 1.0 }) {
+            const QPointF edge = ToPixel(side < 0 ? area.west : area.east, lat);
+            p.drawLine(edge, edge + QPointF(4 * side, 0));
+            DrawCentred(p, edge + QPointF(half * side, 0), text);
         }
     }
     p.restore();
 }
 
-void ZoningMap::PaintNorthArrow(QPainter &p, const QRectF &box)
+// One entry of the legend: swatch, the zone's name and acceleration, and the chosen town's name
+// when it lies in this zone.
+QFrame *MakeLegendEntry(
+    QWidget *parent, int zone, const ZoneLegendEntry &entry, int nameWidth, QLabel **town)
 {
-    // Along the local meridian, which leans towards the cone's apex away from the middle.
-    const double size = 34 * textScale_;
-    const QPointF base(box.right() - 2.2 * size, box.top() + 2.6 * size);
-    const QPointF apex = ToPixel(projection_.Apex());
-    QPointF up = apex - base;
-    up /= std::hypot(up.x(), up.y());
-    const QPointF across(-up.y(), up.x());
-    const QPointF tip = base + up * size;
-    const QPointF tail = base - up * size * 0.2;
-    p.setPen(QPen(kInk, 1));
-    QPainterPath left;
-    left.moveTo(tip);
-    left.lineTo(tail + across * size * 0.32);
-    left.lineTo(base);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(tip);
-    right.lineTo(tail - across * size * 0.32);
-    right.lineTo(base);
-    right.closeSubpath();
-    p.setBrush(kInk);
-    p.drawPath(left);
-    p.setBrush(Qt::white);
-    p.drawPath(right);
-    p.setFont(Scaled(font(), 1.1 * textScale_, true));
-    p.setPen(kInk);
-    const double line = QFontMetricsF(p.font()).height();
-    DrawCentred(p, tip + up * line * 0.7, QStringLiteral("N"));
-    p.setFont(Scaled(font(), 0.9 * textScale_));
-    DrawCentred(p, tail - up * line * 0.8, formkit::Qs("شمال"));
-}
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("Legend(%1)").arg(zone));
+    frame->setAutoFillBackground(true);
+    const auto name = [zone](const char *control) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(zone);
+    };
+    auto *swatch = formkit::MakeLabel(frame, name("LegendSwatch"));
+    const int line = swatch->fontMetrics().height();
+    swatch->setFixedSize(2 * line, line * 4 / 5);
+    swatch->setAutoFillBackground(true);
+    swatch->setFrameShape(QFrame::Box);
+    QPalette colour = swatch->palette();
+    colour.setColor(QPalette::Window, entry.colour);
+    swatch->setPalette(colour);
+    auto *zoneName = formkit::MakeLabel(frame, name("LegendName"));
+    zoneName->setText(entry.name);
+    zoneName->setMinimumWidth(nameWidth);
+    auto *acceleration = formkit::MakeLabel(frame, name("LegendA"));
+    acceleration->setText(entry.acceleration);
+    *town = formkit::MakeLabel(frame, name("LegendTown"));
+    formkit::InReadingOrder(*town);
+    (*town)->setWordWrap(true);
+    (*town)->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
-void ZoningMap::PaintScaleBar(QPainter &p, const QRectF &box)
-{
-    // In the south-east corner, over the Arabian Sea: 0 to 300 km in blocks of 100 km, black
-    // and white by turns, and under it where the outline comes from.
-    constexpr int kBlocks = 3;
-    constexpr double kBlock = 100; // [km]
-    const double block = kBlock * scale_;
-    const double bar = 6 * textScale_;
-    const QFont text = Scaled(font(), 0.85 * textScale_);
-    const QFont small = Scaled(font(), 0.72 * textScale_);
-    const double line = QFontMetricsF(text).height();
-    const QString source = QStringLiteral("Boundaries: Natural Earth (public domain)");
-    const double width
-        = std::max(kBlocks * block + 2.5 * line, QFontMetricsF(small).horizontalAdvance(source))
-        + 16;
-    const double height = 3 * line + QFontMetricsF(small).height() + bar + 6;
-    const QRectF panel(box.right() - 8 - width, box.bottom() - 8 - height, width, height);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 210));
-    p.drawRect(panel);
-
-    const QPointF start(panel.left() + 10, panel.top() + 4 + line * 1.1);
-    p.setPen(QPen(kInk, 0.8));
-    for (int i = 0; i < kBlocks; ++i) {
-        p.setBrush(i % 2 == 0 ? kInk : Qt::white);
-        p.drawRect(QRectF(start.x() + i * block, start.y(), block, bar));
-    }
-    p.setFont(text);
-    for (int i = 0; i <= kBlocks; ++i)
-        DrawCentred(p, QPointF(start.x() + i * block, start.y() - line / 2 - 1),
-            QString::number(i * kBlock));
-    DrawCentred(p, QPointF(start.x() + kBlocks * block + line * 1.1, start.y() + bar / 2),
-        QStringLiteral("km"));
-    DrawCentred(p, QPointF(start.x() + kBlocks * block / 2, start.y() + bar + line * 0.65),
-        formkit::Qs("مقياس به کيلومتر"));
-    p.setFont(small);
-    DrawCentred(p,
-        QPointF(panel.center().x(), panel.bottom() - QFontMetricsF(small).height() / 2 - 2),
-        source);
-}
-
-void ZoningMap::PaintLegend(QPainter &p, const QRectF &box)
-{
-    // In the south-west corner, over Arabia, right to left: swatch, zone, acceleration.
-    const QFont title = Scaled(font(), 0.95 * textScale_, true);
-    const QFont body = Scaled(font(), 0.9 * textScale_);
-    const QFont remark = Scaled(font(), 0.8 * textScale_);
-    const QFontMetricsF bodyMetrics(body);
-    const QList<ZoneLegendEntry> zones = ZoneLegend();
-    double nameWidth = 0;
-    for (const ZoneLegendEntry &zone : zones)
-        nameWidth = std::max(nameWidth, bodyMetrics.horizontalAdvance(zone.name));
-    const QString heading = formkit::Qs("پهنه هاي خطر نسبي زلزله");
-    const QString absent = formkit::Qs("مرز پهنه ها روي اين نقشه رسم نشده است");
-    const double row = bodyMetrics.height() * 1.25;
-    const double swatch = bodyMetrics.height() * 1.4;
-    const double valueWidth = bodyMetrics.horizontalAdvance(QStringLiteral("0.35 g")) + 12;
-    const double width = std::max({ swatch + nameWidth + valueWidth + 30,
-        QFontMetricsF(title).horizontalAdvance(heading) + 24,
-        QFontMetricsF(remark).horizontalAdvance(absent) + 24 });
-    const double height = row * (zones.size() + 2.4) + 10;
-    const QRectF panel(box.left() + 10, box.bottom() - height - 10, width, height);
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRect(panel);
-
-    p.setFont(title);
-    DrawCentred(p, QPointF(panel.center().x(), panel.top() + row * 0.7), heading);
-    p.setFont(body);
-    for (qsizetype i = 0; i < zones.size(); ++i) {
-        const double y = panel.top() + row * (i + 1.7);
-        const QRectF sample(panel.right() - 12 - swatch, y - row * 0.38, swatch, row * 0.76);
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(zones[i].colour);
-        p.drawRect(sample);
-        p.setPen(kInk);
-        p.setLayoutDirection(Qt::RightToLeft);
-        p.drawText(QRectF(sample.left() - 8 - nameWidth, y - row / 2, nameWidth, row),
-            Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute, zones[i].name);
-        p.setLayoutDirection(Qt::LeftToRight);
-        p.drawText(QRectF(panel.left() + 8, y - row / 2, valueWidth, row),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute, zones[i].acceleration);
-    }
-    p.setFont(remark);
-    p.setPen(QColor(0xb7, 0x1c, 0x1c));
-    DrawCentred(p, QPointF(panel.center().x(), panel.bottom() - row * 0.6), absent);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(swatch);
+    row->addWidget(zoneName);
+    row->addWidget(acceleration);
+    row->addSpacing(6);
+    row->addWidget(*town, 1);
+    return frame;
 }
 
 } // namespace
@@ -453,7 +272,27 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     setWindowTitle(formkit::Qs("راهنماي پهنه بندي خطر نسبي زلزله"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    lookup_ = new formkit::TownLookup(this);
     auto *map = new ZoningMap(this);
+
+    auto *legend = new QFrame(this);
+    legend->setObjectName(QStringLiteral("Legend"));
+    legend->setFrameShape(QFrame::StyledPanel);
+    auto *entries = new QVBoxLayout(legend);
+    entries->setContentsMargins(4, 2, 4, 2);
+    entries->setSpacing(0);
+    legend->setToolTip(formkit::Qs("پهنه هاي خطر نسبي زلزله"));
+    const QList<ZoneLegendEntry> zones = ZoneLegend();
+    int nameWidth = 0;
+    for (const ZoneLegendEntry &zone : zones)
+        nameWidth = std::max(nameWidth, fontMetrics().horizontalAdvance(zone.name) + 4);
+    for (int i = 0; i < zones.size(); ++i) {
+        QLabel *town = nullptr;
+        legendEntries_.append(MakeLegendEntry(legend, i, zones[i], nameWidth, &town));
+        legendTowns_.append(town);
+        entries->addWidget(legendEntries_.back());
+    }
+
     auto *note = formkit::MakeLabel(this, QStringLiteral("Label1"),
         "اين برنامه مرز پهنه هاي خطر نسبي زلزله را همراه ندارد و اين نقشه آنها را نشان نمي دهد. "
         "پهنه محل ساختمان را از نقشه پهنه بندي خطر نسبي زلزله و فهرست شهرهاي آيين نامه 2800 "
@@ -466,10 +305,55 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     maker->setText(formkit::Qs(ZARIB_CREDIT));
     maker->setAlignment(Qt::AlignCenter);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(map, 1);
-    layout->addWidget(note);
-    layout->addWidget(maker);
+    // Right to left: the lookup with the notes under it, then the map over its legend, which
+    // take the window's whole height.
+    auto *lookupColumn = new QVBoxLayout;
+    lookupColumn->addWidget(lookup_, 1);
+    lookupColumn->addWidget(note);
+    lookupColumn->addWidget(maker);
+    auto *mapColumn = new QVBoxLayout;
+    mapColumn->addWidget(map, 1);
+    mapColumn->addWidget(legend);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(lookupColumn, 4);
+    layout->addLayout(mapColumn, 5);
+
+    connect(lookup_, &formkit::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
+    MarkTown();
+
+    // The natural size where the screen allows it, never more: the map shrinks, the list scrolls.
+    QSize size = sizeHint();
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 60));
+    resize(size);
+    lookup_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form_PAHNEBANDI::MarkTown()
+{
+    marked_ = lookup_->currentTown();
+    const QList<ZoneLegendEntry> zones = ZoneLegend();
+    for (int i = 0; i < legendEntries_.size(); ++i) {
+        const bool marked = marked_ && marked_->zoneIndex() == i;
+        QFrame *entry = legendEntries_[i];
+        entry->setProperty("marked", marked);
+        // The marked entry framed and tinted in its zone's colour.
+        QPalette palette = entry->palette();
+        QColor tint = zones[i].colour;
+        tint.setAlpha(marked ? 110 : 0);
+        palette.setColor(QPalette::Window, marked ? tint : QColor(Qt::transparent));
+        palette.setColor(QPalette::WindowText, kInk);
+        entry->setPalette(palette);
+        // The frame's width taken from the margins, so that the entry does not move.
+        entry->setFrameShape(marked ? QFrame::Box : QFrame::NoFrame);
+        entry->setLineWidth(2);
+        const int inset = marked ? 0 : entry->lineWidth();
+        entry->layout()->setContentsMargins(4 + inset, inset, 4 + inset, inset);
+        legendTowns_[i]->setText(marked
+                ? formkit::Qs("%1 (استان %2)")
+                      .arg(formkit::Qs(marked_->name), formkit::Qs(marked_->province))
+                : QString());
+    }
 }
 
 } // namespace app

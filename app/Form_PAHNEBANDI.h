@@ -1,13 +1,24 @@
-// The guide to the hazard zoning: a map of Iran and its neighbours with the legend of the four
-// zones of relative seismic hazard and their design base accelerations. The program does not
-// carry the official zone boundaries, so the map draws none; the window says plainly that the
-// zone of a site is read from the code's zoning map and its list of towns.
+// The guide to the hazard zoning: the town lookup beside a map of Iran and its neighbours with the
+// legend of the four zones of relative seismic hazard and their design base accelerations. The
+// chosen town is named on the legend entry of its zone. The program does not carry the official
+// zone boundaries, so the map draws none and says so.
 #pragma once
+
+#include <optional>
 
 #include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
+
+#include "towns.h"
+
+class QFrame;
+class QLabel;
+
+namespace formkit {
+class TownLookup;
+}
 
 namespace app {
 
@@ -21,12 +32,27 @@ struct ZoneLegendEntry
 // The four zones, from very high to low hazard.
 QList<ZoneLegendEntry> ZoneLegend();
 
+// Controls besides the lookup's: "Image1" (the map), "Legend(i)" for zone i = 0..3 with
+// "LegendSwatch(i)", "LegendName(i)", "LegendA(i)" and "LegendTown(i)" (the chosen town, on its
+// zone's entry only), "Label1" (the note), "Label5(0)" (the credit).
 class Form_PAHNEBANDI : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit Form_PAHNEBANDI(QWidget *parent = nullptr);
+
+    formkit::TownLookup *lookup() const { return lookup_; }
+    // The town named on the legend; nothing while none is chosen.
+    std::optional<seismic::Town> markedTown() const { return marked_; }
+
+private:
+    void MarkTown();
+
+    formkit::TownLookup *lookup_ = nullptr;
+    QList<QFrame *> legendEntries_;
+    QList<QLabel *> legendTowns_;
+    std::optional<seismic::Town> marked_;
 };
 
 } // namespace app

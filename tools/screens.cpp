@@ -11,6 +11,7 @@
 
 #include "Form_EQ.h"
 #include "Form_MAINS.h"
+#include "Form_PAHNEBANDI.h"
 #include "Form_Tarvan.h"
 #include "Form_Tarvantahlili.h"
 #include "Form_Tarvanzb.h"
@@ -19,6 +20,7 @@
 #include "fonts.h"
 #include "printing.h"
 #include "report_print.h"
+#include "town_lookup.h"
 
 namespace {
 
@@ -60,7 +62,9 @@ void CalculateWorkedExample(QWidget *w)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise ("offscreen:configfile=screen.json" sets the screen's size).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     formkit::SetUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -107,6 +111,20 @@ int main(int argc, char *argv[])
         { "chart",
             [](const QString &path) {
                 app::form_Z1 w;
+                Save(&w, path);
+            } },
+        { "zoning",
+            [](const QString &path) {
+                app::Form_PAHNEBANDI w;
+                Type(&w, "TownSearch", "تبريز");
+                w.lookup()->selectTown(w.lookup()->matches().front());
+                Save(&w, path);
+            } },
+        { "towns",
+            [](const QString &path) {
+                formkit::TownLookupDialog w;
+                Type(&w, "TownSearch", "محمد آباد");
+                w.lookup()->selectTown(w.lookup()->matches()[2]);
                 Save(&w, path);
             } },
         { "zb",

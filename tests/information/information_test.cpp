@@ -177,35 +177,36 @@ TEST(ZoningMap, WindowShowsTheLegendAndSaysWhereTheZonesAre)
     EXPECT_FALSE(shot.isNull());
 }
 
-// The compiled outline: well formed, small, and Iran inside its bounding box.
+// The compiled outline: well formed, small, every point within the frame, Iran inside its own box.
 TEST(ZoningMap, OutlineDataIsWellFormed)
 {
     namespace map = app::zoningmap;
     const auto points = map::Points();
-    const auto rings = map::Rings();
-    EXPECT_LT(points.size(), 6000u);
-    for (const map::Ring &ring : rings) {
-        EXPECT_GE(ring.count, 3);
-        EXPECT_GE(ring.first, 0);
-        EXPECT_LE(static_cast<size_t>(ring.first + ring.count), points.size());
-    }
+    EXPECT_LT(points.size(), 1500u);
     int iranPoints = 0;
     std::set<std::string> names;
-    for (const map::Country &country : map::Countries()) {
-        names.insert(country.name);
-        EXPECT_LE(static_cast<size_t>(country.firstRing + country.ringCount), rings.size());
-        if (country.isoNumeric != 364)
-            continue;
-        for (int r = country.firstRing; r < country.firstRing + country.ringCount; ++r)
-            for (int i = rings[r].first; i < rings[r].first + rings[r].count; ++i) {
-                ++iranPoints;
-                EXPECT_GE(points[i].lon, 44.0f);
-                EXPECT_LE(points[i].lon, 64.0f);
-                EXPECT_GE(points[i].lat, 25.0f);
-                EXPECT_LE(points[i].lat, 40.0f);
-            }
+    for (const map::Ring &ring : map::Rings()) {
+        SCOPED_TRACE(ring.country);
+        names.insert(ring.country);
+        EXPECT_EQ(ring.home, std::string(ring.country) == "Iran");
+        EXPECT_GE(ring.count, 3);
+        EXPECT_GE(ring.first, 0);
+        ASSERT_LE(static_cast<size_t>(ring.first + ring.count), points.size());
+        for (int i = ring.first; i < ring.first + ring.count; ++i) {
+            EXPECT_GE(points[i].lon, map::kArea.west);
+            EXPECT_LE(points[i].lon, map::kArea.east);
+            EXPECT_GE(points[i].lat, map::kArea.south);
+            EXPECT_LE(points[i].lat, map::kArea.north);
+            if (!ring.home)
+                continue;
+            ++iranPoints;
+            EXPECT_GE(points[i].lon, 44.0f);
+            EXPECT_LE(points[i].lon, 64.0f);
+            EXPECT_GE(points[i].lat, 25.0f);
+            EXPECT_LE(points[i].lat, 40.0f);
+        }
     }
-    EXPECT_GT(iranPoints, 300);
+    EXPECT_GT(iranPoints, 150);
     for (const char *neighbour : { "Iran", "Iraq", "Turkey", "Armenia", "Azerbaijan",
              "Turkmenistan", "Afghanistan", "Pakistan", "Kuwait", "Saudi Arabia", "Qatar",
              "Bahrain", "United Arab Emirates", "Oman" })
