@@ -71,6 +71,7 @@ QLayout *Form_Tarvan::MakeInputs()
         4);
     lists_[3] = AddLabelledList(second, this, "Label7(1)", "لطفا تيپ زمين را انتخاب نماييد",
         "List3", seismic::kSoilTypeTexts, 5);
+    AddTownButton(this, second, lists_[2], lists_[8]);
     second->addStretch();
 
     auto *inputColumns = new QHBoxLayout;

@@ -314,6 +314,7 @@ QLayout *Form_Tarvan2SYSTEM::MakeSiteLists()
         MakeLabel(this, QStringLiteral("Label7(6)"), "لطفا نوع پهنه را انتخاب نماييد"));
     list8_ = FittedList(this, "List8", kTwoSystemHazardClassEntries);
     lists->addWidget(list8_);
+    AddTownButton(this, lists, list2_, list8_);
     lists->addStretch();
     return lists;
 }

@@ -71,6 +71,7 @@ QLayout *Form_Tarvantahlili::MakeInputs()
         site->addLayout(column, 1);
     }
     inputs->addLayout(site);
+    AddTownButton(this, left, lists_[2], lists_[8]);
     lists_[7] = AddLabelledList(inputs, this, "Label7(3)",
         "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", "List7", SystemEntries(), 6);
     return inputs;

@@ -17,10 +17,19 @@
 #include <QVBoxLayout>
 
 #include "formkit.h"
+#include "town_lookup.h"
 #include "version.h"
 
 namespace calculators {
 namespace {
+
+constexpr std::string_view kTownCaption = "یافتن پهنه از روی شهر ...";
+constexpr std::string_view kTownTip
+    = "پهنه لرزه‌خیزی شهر محل ساختمان را از فهرست شهرهای پیوست 1 استاندارد 2800 پیدا می‌کند و "
+      "در فهرست پهنه‌ها برمی‌گزیند؛ پهنه را پیش از طراحی با پیوست 1 بسنجید.";
+constexpr std::string_view kTownChosen = "پهنه و نوع پهنه از روی این شهر برگزیده شد: ";
+constexpr std::string_view kTownCheck
+    = ". پهنه را با پیوست 1 استاندارد بسنجید؛ برای محاسبه دکمه محاسبه را بزنید.";
 
 // A factor's symbol, dark text on a green ground.
 class Symbol : public QWidget
@@ -163,6 +172,36 @@ void CopyValuesButton::Copy()
         return;
     QGuiApplication::clipboard()->setText(formkit::Qs(shown_->PasteText()));
     window_->ShowNotice(formkit::Qs(shown_->Notice()));
+}
+
+QPushButton *MakeTownButton(
+    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass)
+{
+    QPushButton *button
+        = formkit::MakeButton(window, QStringLiteral("FindTown"), kTownCaption, kTownTip);
+    formkit::InReadingOrder(button);
+    button->setAutoDefault(false); // Enter in a box calculates, it does not open the lookup
+    QObject::connect(button, &QPushButton::clicked, window, [window, zone, hazardClass] {
+        const std::optional<seismic::Town> town = formkit::TownLookupDialog::Choose(window);
+        if (!town)
+            return;
+        zone->setCurrentRow(town->zoneIndex());
+        const bool high = town->zone == seismic::HazardZone::VeryHigh
+            || town->zone == seismic::HazardZone::High;
+        hazardClass->setCurrentRow(high ? 0 : 1);
+        window->ShowNotice(
+            formkit::Qs(kTownChosen) + formkit::DescribeTown(*town) + formkit::Qs(kTownCheck));
+    });
+    return button;
+}
+
+void AddTownButton(
+    formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone, QListWidget *hazardClass)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(MakeTownButton(window, zone, hazardClass));
+    row->addStretch();
+    column->insertLayout(column->indexOf(zone) + 1, row);
 }
 
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,

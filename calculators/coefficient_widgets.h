@@ -63,6 +63,16 @@ private:
 // numbers of the texts stand.
 CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *results);
 
+// The small "find by town" button of a window's zone list: it opens the town lookup; choosing a
+// town selects its zone in `zone` and the hazard class the zone implies in `hazardClass` (very
+// high and high: entry 0, moderate and low: entry 1), and the status line says which town set
+// them. Nothing is calculated: the user may still change both lists and presses calculate.
+QPushButton *MakeTownButton(
+    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass);
+// The town button placed in `column` right under the zone list.
+void AddTownButton(
+    formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone, QListWidget *hazardClass);
+
 // A list under its prompt label, tall enough to show `rows` entries, added to `layout`.
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,
     std::string_view prompt, const char *listName, std::span<const std::string_view> entries,
