@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "formkit.h"
@@ -96,7 +97,10 @@ Form_MAINS::Form_MAINS(QWidget *parent)
     footer->addWidget(logo);
     footer->addLayout(credits, 1);
 
-    auto *page = new QVBoxLayout(this);
+    // Everything in a body that scrolls when even the pictures cannot give way enough (a small
+    // screen at twice the scale).
+    auto *contents = new QWidget(this);
+    auto *page = new QVBoxLayout(contents);
     page->addWidget(english);
     page->addWidget(title);
     page->addWidget(standard);
@@ -104,6 +108,9 @@ Form_MAINS::Form_MAINS(QWidget *parent)
     page->addWidget(rule);
     page->addLayout(middle, 1);
     page->addLayout(footer);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(formkit::MakeScrollingBody(this, contents));
 
     WireNavigation(this);
 }

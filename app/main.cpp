@@ -3,6 +3,7 @@
 
 #include "Form_MAINS.h"
 #include "fonts.h"
+#include "formkit.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/icons/zarib2800-64.png"));
     QApplication::setWindowIcon(icon);
     app::Form_MAINS menu;
+    formkit::PlaceOnScreen(&menu, nullptr);
     menu.show();
     return app.exec();
 }

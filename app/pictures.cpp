@@ -13,14 +13,26 @@ Picture::Picture(QWidget *parent, const QString &name, Painter paint, QSize size
     , paint_(paint)
 {
     setObjectName(name);
-    setMinimumSize(size);
+    // Its size where there is room; on a small or scaled screen it gives way, down to a third.
+    size_ = size;
+    setMinimumSize(size / 3);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize Picture::sizeHint() const
+{
+    return size_;
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint_(painter, QRectF(rect()));
+    // The picture keeps its proportions, centred in whatever room the layout gives it.
+    const QSizeF fitted = QSizeF(size_).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    QRectF area(QPointF(0, 0), fitted);
+    area.moveCenter(QRectF(rect()).center());
+    paint_(painter, area);
 }
 
 void PaintCover(QPainter &p, const QRectF &area)

@@ -14,12 +14,14 @@ class Picture : public QWidget
 public:
     using Painter = void (*)(QPainter &painter, const QRectF &area);
     Picture(QWidget *parent, const QString &name, Painter paint, QSize size);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Painter paint_;
+    QSize size_;
 };
 
 void PaintCover(QPainter &painter, const QRectF &area);

@@ -117,16 +117,18 @@ QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const B
     const int spacing = parent->style()->layoutSpacing(
         QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
     int columns = static_cast<int>(made.size());
+    // The width of the grid with `perRow` buttons to a row: its columns line up, each as wide as
+    // its widest button.
     const auto widest = [&made, spacing](int perRow) {
-        int widest = 0;
-        for (std::size_t first = 0; first < made.size();
-             first += static_cast<std::size_t>(perRow)) {
-            int width = 0;
-            for (std::size_t i = first; i < std::min(made.size(), first + perRow); ++i)
-                width += made[i]->sizeHint().width() + spacing;
-            widest = std::max(widest, width);
+        int width = 0;
+        for (int column = 0; column < perRow; ++column) {
+            int widestHere = 0;
+            for (std::size_t i = static_cast<std::size_t>(column); i < made.size();
+                 i += static_cast<std::size_t>(perRow))
+                widestHere = std::max(widestHere, made[i]->sizeHint().width());
+            width += widestHere + spacing;
         }
-        return widest;
+        return width;
     };
     while (columns > 1 && widest(columns) > room)
         --columns;

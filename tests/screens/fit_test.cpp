@@ -1,0 +1,108 @@
+// Every window, opened through the navigation map as a user opens it, on the screen this test
+// runs with (ctest runs it on 1366 x 768 and 1920 x 1080 screens at 100, 125, 150 and 200 %):
+// the window lies wholly inside the screen's available area, and its calculate and print
+// buttons and its status line can be brought into view.
+#include "fixture.h"
+
+#include <QDialog>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "Form_MAINS.h"
+#include "formkit.h"
+#include "navigation.h"
+
+namespace {
+
+// Controls that must be in reach wherever a window has them.
+const char *const kReachable[] = { "Command1", "Command2", "Command3", "Command4", "Command5",
+    "Command7", "Command8", "Status" };
+
+void CheckFits(QWidget *window)
+{
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << "window " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+"
+        << frame.y() << " on a screen of " << area.width() << "x" << area.height();
+    for (const char *name : kReachable) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!control || !control->isVisibleTo(window))
+            continue;
+        formkit::Reveal(control);
+        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+        EXPECT_FALSE(control->visibleRegion().isEmpty()) << name << " cannot be brought into view";
+        EXPECT_TRUE(window->rect().intersects(at)) << name << " lies outside the window";
+    }
+}
+
+// The objectName of the window a rule opens.
+QString Opens(const app::NavigationRule &rule)
+{
+    const std::unique_ptr<QDialog> probe(rule.open(nullptr));
+    return probe->objectName();
+}
+
+// The buttons to press, from the menu on, to open the window of `rule`.
+std::vector<const app::NavigationRule *> PathTo(const app::NavigationRule &rule)
+{
+    std::vector<const app::NavigationRule *> path { &rule };
+    while (QLatin1String(path.front()->opener) != QLatin1String("Form_MAINS")) {
+        const app::NavigationRule *before = nullptr;
+        for (const app::NavigationRule &other : app::NavigationMap())
+            if (Opens(other) == QLatin1String(path.front()->opener))
+                before = &other;
+        if (!before)
+            break;
+        path.insert(path.begin(), before);
+    }
+    return path;
+}
+
+// Presses the path's buttons from `step` on, each in the window the one before opened, checks
+// the last window, and closes them all again, one level per modal event loop.
+void Follow(QWidget *window, const std::vector<const app::NavigationRule *> &path, std::size_t step,
+    QStringList &checked)
+{
+    if (step == path.size()) {
+        QApplication::processEvents();
+        CheckFits(window);
+        checked << window->objectName();
+        return;
+    }
+    QTimer::singleShot(0, [&path, step, &checked] {
+        QWidget *opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        Follow(opened, path, step + 1, checked);
+        opened->close();
+    });
+    auto *button = window->findChild<QPushButton *>(QString::fromLatin1(path[step]->button));
+    ASSERT_NE(button, nullptr) << path[step]->button;
+    formkit::Reveal(button);
+    button->click();
+}
+
+} // namespace
+
+TEST(Fit, EveryWindowFitsTheScreenAndKeepsItsButtonsInReach)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    std::printf("screen %dx%d at scale %s\n", screen->availableGeometry().width(),
+        screen->availableGeometry().height(), qgetenv("QT_SCALE_FACTOR").constData());
+    app::Form_MAINS menu;
+    formkit::PlaceOnScreen(&menu, nullptr);
+    menu.show();
+    QApplication::processEvents();
+    CheckFits(&menu);
+    for (const app::NavigationRule &rule : app::NavigationMap()) {
+        SCOPED_TRACE(std::string(rule.opener) + " " + rule.button);
+        QStringList checked;
+        Follow(&menu, PathTo(rule), 0, checked);
+        EXPECT_EQ(checked, QStringList { Opens(rule) });
+    }
+}
