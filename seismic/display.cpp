@@ -36,12 +36,17 @@ Decimal ExactDecimal(double value)
         d.negative = true;
         ++p;
     }
+    bool pointSeen = false;
     for (; p != result.ptr; ++p) {
-        if (*p == '.')
+        if (*p == '.') {
             d.point = d.digits.size();
-        else
+            pointSeen = true;
+        } else {
             d.digits.push_back(*p);
+        }
     }
+    if (!pointSeen)
+        d.point = d.digits.size(); // a whole number from 2^52 up is written with no point
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale>
+#include <string>
 
 #include "display.h"
 
@@ -56,6 +57,46 @@ TEST(Display, SignificantDigitsFollowThePrecision)
     EXPECT_EQ(FormatRounded(1234567.8f, 1), "1234568"); // seven digits of a float
     EXPECT_EQ(FormatRounded(123456789.0f, 2), "123456800");
     EXPECT_EQ(FormatRounded(1e300 * 10 * 1e300, 2), ""); // infinity never becomes text
+}
+
+// The magnitudes from 2^52 up, once written as "0.9" or "0.34", and both ends of each range.
+TEST(Display, ExtremeMagnitudesKeepTheirDigits)
+{
+    struct Case
+    {
+        const char *name;
+        double value;
+        bool single;
+        int form; // decimals, or -1 for the shortest form
+        std::string text;
+    };
+    const std::string zeros44(44, '0');
+    const std::string zeros323(323, '0');
+    const Case cases[] = {
+        { "2^52 at 2 decimals", 0x1p52, false, 2, "4503599627370500" },
+        { "2^53 at 2 decimals", 0x1p53, false, 2, "9007199254740990" },
+        { "1e16 at 2 decimals", 1e16, false, 2, "10000000000000000" },
+        { "1e17 shortest", 1e17, false, -1, "100000000000000000" },
+        { "1e23 (just below) shortest", 1e23, false, -1, "100000000000000000000000" },
+        { "-2^53 at 5 decimals", -0x1p53, false, 5, "-9007199254740990" },
+        { "3.4e38f at 3 decimals", 3.4e38, true, 3, "34" + std::string(37, '0') },
+        { "3.4e38f shortest", 3.4e38, true, -1, "34" + std::string(37, '0') },
+        { "2^24 float at 1 decimal", 0x1p24, true, 1, "16777220" },
+        { "largest double", 0x1.fffffffffffffp1023, false, -1,
+            "179769313486232" + std::string(294, '0') },
+        { "largest float", 0x1.fffffep127, true, 5, "340282300000000000000000000000000000000" },
+        { "smallest double", 0x1p-1074, false, -1, "0." + zeros323 + "494065645841247" },
+        { "smallest double at 5 decimals", -0x1p-1074, false, 5, "0" },
+        { "smallest float", 0x1p-149, true, -1, "0." + zeros44 + "1401298" },
+        { "negative smallest float", -0x1p-149, true, -1, "-0." + zeros44 + "1401298" },
+    };
+    for (const Case &c : cases) {
+        const std::string text = c.single
+            ? (c.form < 0 ? FormatShortest(static_cast<float>(c.value))
+                          : FormatRounded(static_cast<float>(c.value), c.form))
+            : (c.form < 0 ? FormatShortest(c.value) : FormatRounded(c.value, c.form));
+        EXPECT_EQ(text, c.text) << c.name;
+    }
 }
 
 TEST(Display, PersianLocaleChangesNoDigit)
