@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <locale>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "display.h"
 
@@ -99,19 +103,60 @@ TEST(Display, ExtremeMagnitudesKeepTheirDigits)
     }
 }
 
-TEST(Display, PersianLocaleChangesNoDigit)
+// The same texts whatever the C and C++ global locales: no grouping, no decimal comma, no
+// Persian digits.
+class DisplayLocale : public testing::TestWithParam<const char *>
 {
-    const std::locale previous = std::locale::global(std::locale::classic());
-    for (const char *name : { "fa_IR.UTF-8", "de_DE.UTF-8" }) {
-        try {
-            std::locale::global(std::locale(name));
-            std::setlocale(LC_ALL, name);
-        } catch (const std::runtime_error &) {
-            continue; // not installed on this machine; the classic locale is checked below
-        }
-        EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57") << name;
+};
+
+// Makes a locale the C++ and the C global one for a scope, then puts the earlier ones back.
+class GlobalLocale
+{
+public:
+    explicit GlobalLocale(const std::locale &locale)
+        : c_(std::setlocale(LC_ALL, nullptr))
+        , cpp_(std::locale::global(locale)) // sets the C locale too, for a named one
+    { }
+    ~GlobalLocale()
+    {
+        std::locale::global(cpp_);
+        std::setlocale(LC_ALL, c_.c_str());
     }
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57");
+    GlobalLocale(const GlobalLocale &) = delete;
+    GlobalLocale &operator=(const GlobalLocale &) = delete;
+
+private:
+    std::string c_;
+    std::locale cpp_;
+};
+
+TEST_P(DisplayLocale, WritesTheSameTexts)
+{
+    const auto texts = [] {
+        return std::vector<std::string> { FormatRounded(1234.5678f, 2), FormatRounded(-0.5f, 3),
+            FormatRounded(1234567.25, 4), FormatShortest(0.35f), FormatShortest(1.0 / 3.0),
+            FormatShortest(1e17), FormatShortest(3.4e38f), FormatShortest(0x1p-149f) };
+    };
+    const std::vector<std::string> classic = texts();
+    EXPECT_EQ(classic[0], "1234.57");
+
+    const char *name = GetParam();
+    std::locale wanted;
+    try {
+        wanted = std::locale(name);
+    } catch (const std::runtime_error &) {
+        GTEST_SKIP() << "locale " << name << " is not installed on this machine";
+    }
+    const GlobalLocale scope(wanted);
+    ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), name);
+    EXPECT_EQ(texts(), classic) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, DisplayLocale, testing::Values("C", "de_DE.UTF-8", "fa_IR.UTF-8"),
+    [](const testing::TestParamInfo<const char *> &info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
