@@ -12,9 +12,11 @@
 // serves a double below 2^52 up to 22 decimals (16 + 22 digits).
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,48 +37,69 @@ template <class T> inline constexpr int kSignificant = std::is_same_v<T, float> 
 
 template <class T> inline constexpr T kWhole = std::is_same_v<T, float> ? T(0x1p23) : T(0x1p52);
 
-// digits × 10^exponent as plain text; digits may carry leading and trailing zeros.
-inline std::string Plain(bool negative, std::string digits, int exponent)
+// The digits of a number: at most 38 of them, no leading zero (none at all for zero).
+struct Digits
 {
-    digits.erase(0, digits.find_first_not_of('0'));
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
+    char digit[40];
+    int count = 0;
+
+    void Add(char c)
+    {
+        if (count > 0 || c != '0')
+            digit[count++] = c;
+    }
+};
+
+// digits × 10^exponent as plain text.
+inline std::string Plain(bool negative, Digits digits, int exponent)
+{
+    while (digits.count > 0 && digits.digit[digits.count - 1] == '0') {
+        --digits.count;
         ++exponent;
     }
-    if (digits.empty())
+    if (digits.count == 0)
         return "0";
+    const auto count = static_cast<std::size_t>(digits.count);
+    const std::string_view all(digits.digit, count);
+    std::string text;
+    text.reserve(count + static_cast<std::size_t>(std::abs(exponent)) + 3);
+    if (negative)
+        text += '-';
     if (exponent >= 0) {
-        digits.append(static_cast<std::size_t>(exponent), '0');
+        text += all;
+        text.append(static_cast<std::size_t>(exponent), '0');
+    } else if (const auto decimals = static_cast<std::size_t>(-exponent); count <= decimals) {
+        text += "0.";
+        text.append(decimals - count, '0');
+        text += all;
     } else {
-        const auto decimals = static_cast<std::size_t>(-exponent);
-        if (digits.size() <= decimals)
-            digits.insert(0, decimals + 1 - digits.size(), '0');
-        digits.insert(digits.size() - decimals, 1, '.');
+        text += all.substr(0, count - decimals);
+        text += '.';
+        text += all.substr(count - decimals);
     }
-    return negative ? "-" + digits : digits;
+    return text;
 }
 
 // The exact value to `significant` digits, by the scientific form: "[-]d.ddde±x".
 template <class T> std::string Scientific(T value, int significant)
 {
     char buffer[64];
-    const auto end = std::to_chars(
+    const char *const end = std::to_chars(
         buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1)
-                         .ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const bool negative = text.front() == '-';
+                                .ptr;
+    const char *p = buffer;
+    const bool negative = *p == '-';
     if (negative)
-        text.remove_prefix(1);
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (const char c : text.substr(0, e)) {
-        if (c != '.')
-            digits += c;
+        ++p;
+    Digits digits;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits.Add(*p);
     }
+    const bool below = p[1] == '-';
     int exponent = 0;
-    const std::string_view power = text.substr(e + 2); // after "e+" or "e-"
-    std::from_chars(power.data(), power.data() + power.size(), exponent);
-    if (text[e + 1] == '-')
+    std::from_chars(p + 2, end, exponent);
+    if (below)
         exponent = -exponent;
     return Plain(negative, digits, exponent - (significant - 1));
 }
@@ -97,29 +120,29 @@ template <class T> std::string Rounded(T value, int decimals)
 
     // First rounding: to `decimals` places on the exact value, "[-]i.ddd".
     char buffer[128];
-    const auto end
+    const char *const end
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
               .ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const bool negative = text.front() == '-';
+    const char *p = buffer;
+    const bool negative = *p == '-';
     if (negative)
-        text.remove_prefix(1);
-    std::string digits;
-    for (const char c : text) {
-        if (c != '.')
-            digits += c;
+        ++p;
+    Digits digits;
+    for (; p != end; ++p) {
+        if (*p == '.')
+            continue;
+        if (digits.count == 38)
+            throw std::out_of_range("the reference holds at most 38 digits");
+        digits.Add(*p);
     }
-    digits.erase(0, digits.find_first_not_of('0'));
-    if (digits.size() > 38)
-        throw std::out_of_range("the reference holds at most 38 digits");
 
     // Second rounding: at most kSignificant digits, half to even on that decimal.
     int exponent = -decimals;
-    const int excess = static_cast<int>(digits.size()) - kSignificant<T>;
+    const int excess = digits.count - kSignificant<T>;
     if (excess > 0) {
         Wide number = 0;
-        for (const char c : digits)
-            number = number * 10 + static_cast<unsigned>(c - '0');
+        for (int i = 0; i < digits.count; ++i)
+            number = number * 10 + static_cast<unsigned>(digits.digit[i] - '0');
         Wide unit = 1;
         for (int i = 0; i < excess; ++i)
             unit *= 10;
@@ -128,9 +151,11 @@ template <class T> std::string Rounded(T value, int decimals)
         if (2 * rest > unit || (2 * rest == unit && kept % 2 == 1))
             ++kept;
         exponent += excess;
-        digits.clear();
+        // Written out again, lowest digit first, then turned round.
+        digits.count = 0;
         for (; kept != 0; kept /= 10)
-            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(kept % 10)));
+            digits.digit[digits.count++] = static_cast<char>('0' + static_cast<int>(kept % 10));
+        std::reverse(digits.digit, digits.digit + digits.count);
     }
     return Plain(negative, digits, exponent);
 }
