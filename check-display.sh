@@ -3,7 +3,7 @@
 # (1 to 5 decimals, and the shortest form) and compares each text with the independent reference
 # the tests use. Prints how many were checked, how many differ (the first few with their bit
 # patterns) and the time taken; exits non-zero when any text differs. Not part of CI: it takes
-# tens of minutes on two cores.
+# about 25 minutes on two cores.
 #
 # Usage: ./check-display.sh [first last]   a range of bit patterns in hexadecimal, e.g. 3f800000 3fffffff
 set -euo pipefail
