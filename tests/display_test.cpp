@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "display.h"
 
@@ -58,19 +63,100 @@ TEST(Display, SignificantDigitsFollowThePrecision)
     EXPECT_EQ(FormatRounded(1e300 * 10 * 1e300, 2), ""); // infinity never becomes text
 }
 
-TEST(Display, PersianLocaleChangesNoDigit)
+// The magnitudes from 2^52 up, once written as "0.9" or "0.34", and both ends of each range.
+TEST(Display, ExtremeMagnitudesKeepTheirDigits)
 {
-    const std::locale previous = std::locale::global(std::locale::classic());
-    for (const char *name : { "fa_IR.UTF-8", "de_DE.UTF-8" }) {
-        try {
-            std::locale::global(std::locale(name));
-            std::setlocale(LC_ALL, name);
-        } catch (const std::runtime_error &) {
-            continue; // not installed on this machine; the classic locale is checked below
-        }
-        EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57") << name;
+    struct Case
+    {
+        const char *name;
+        double value;
+        bool single;
+        int form; // decimals, or -1 for the shortest form
+        std::string text;
+    };
+    const std::string zeros44(44, '0');
+    const std::string zeros323(323, '0');
+    const Case cases[] = {
+        { "2^52 at 2 decimals", 0x1p52, false, 2, "4503599627370500" },
+        { "2^53 at 2 decimals", 0x1p53, false, 2, "9007199254740990" },
+        { "1e16 at 2 decimals", 1e16, false, 2, "10000000000000000" },
+        { "1e17 shortest", 1e17, false, -1, "100000000000000000" },
+        { "1e23 (just below) shortest", 1e23, false, -1, "100000000000000000000000" },
+        { "-2^53 at 5 decimals", -0x1p53, false, 5, "-9007199254740990" },
+        { "3.4e38f at 3 decimals", 3.4e38, true, 3, "34" + std::string(37, '0') },
+        { "3.4e38f shortest", 3.4e38, true, -1, "34" + std::string(37, '0') },
+        { "2^24 float at 1 decimal", 0x1p24, true, 1, "16777220" },
+        { "largest double", 0x1.fffffffffffffp1023, false, -1,
+            "179769313486232" + std::string(294, '0') },
+        { "largest float", 0x1.fffffep127, true, 5, "340282300000000000000000000000000000000" },
+        { "smallest double", 0x1p-1074, false, -1, "0." + zeros323 + "494065645841247" },
+        { "smallest double at 5 decimals", -0x1p-1074, false, 5, "0" },
+        { "smallest float", 0x1p-149, true, -1, "0." + zeros44 + "1401298" },
+        { "negative smallest float", -0x1p-149, true, -1, "-0." + zeros44 + "1401298" },
+    };
+    for (const Case &c : cases) {
+        const std::string text = c.single
+            ? (c.form < 0 ? FormatShortest(static_cast<float>(c.value))
+                          : FormatRounded(static_cast<float>(c.value), c.form))
+            : (c.form < 0 ? FormatShortest(c.value) : FormatRounded(c.value, c.form));
+        EXPECT_EQ(text, c.text) << c.name;
     }
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(FormatRounded(1234.5678f, 2), "1234.57");
 }
+
+// The same texts whatever the C and C++ global locales: no grouping, no decimal comma, no
+// Persian digits.
+class DisplayLocale : public testing::TestWithParam<const char *>
+{
+};
+
+// Makes a locale the C++ and the C global one for a scope, then puts the earlier ones back.
+class GlobalLocale
+{
+public:
+    explicit GlobalLocale(const std::locale &locale)
+        : c_(std::setlocale(LC_ALL, nullptr))
+        , cpp_(std::locale::global(locale)) // sets the C locale too, for a named one
+    { }
+    ~GlobalLocale()
+    {
+        std::locale::global(cpp_);
+        std::setlocale(LC_ALL, c_.c_str());
+    }
+    GlobalLocale(const GlobalLocale &) = delete;
+    GlobalLocale &operator=(const GlobalLocale &) = delete;
+
+private:
+    std::string c_;
+    std::locale cpp_;
+};
+
+TEST_P(DisplayLocale, WritesTheSameTexts)
+{
+    const auto texts = [] {
+        return std::vector<std::string> { FormatRounded(1234.5678f, 2), FormatRounded(-0.5f, 3),
+            FormatRounded(1234567.25, 4), FormatShortest(0.35f), FormatShortest(1.0 / 3.0),
+            FormatShortest(1e17), FormatShortest(3.4e38f), FormatShortest(0x1p-149f) };
+    };
+    const std::vector<std::string> classic = texts();
+    EXPECT_EQ(classic[0], "1234.57");
+
+    const char *name = GetParam();
+    std::locale wanted;
+    try {
+        wanted = std::locale(name);
+    } catch (const std::runtime_error &) {
+        GTEST_SKIP() << "locale " << name << " is not installed on this machine";
+    }
+    const GlobalLocale scope(wanted);
+    ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), name);
+    EXPECT_EQ(texts(), classic) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DisplayLocale, testing::Values("C", "de_DE.UTF-8", "fa_IR.UTF-8"),
+    [](const testing::TestParamInfo<const char *> &info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
