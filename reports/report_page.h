@@ -10,17 +10,38 @@
 
 namespace reports {
 
+// How a run's text is laid out on its own.
+enum class Direction {
+    // Left-to-right paragraph order, Persian words still right to left inside: the system's
+    // fixed texts, captions and list entries were written to be read that way, and the windows
+    // show them so.
+    LeftToRight,
+    // Right-to-left paragraph order: a fixed text or caption in a line that reads from the right.
+    RightToLeft,
+    // The direction of the text's first letter, as a text box shows what it holds: the C box's
+    // text, which begins with its Persian label, reads from the right; the note for ETABS,
+    // which begins with that word, reads from the left.
+    OfFirstLetter,
+};
+
+// One item of a line: a fixed text, a control's current text, or a run of hyphens or blanks.
+struct Run
+{
+    std::string text; // UTF-8
+    Direction direction = Direction::LeftToRight;
+};
+
 struct PageLine
 {
     double x; // [cm]
     double y; // [cm]
     std::string font; // family as the layout names it ("nazanin", "arial", " arial")
     int size; // [pt]
-    std::string text; // the line's items joined, UTF-8
-    // The system's fixed texts and list entries were written to be read in left-to-right
-    // paragraph order, as the windows show them; a line that repeats a text box or a label reads
-    // in the direction of its first letter, as the box itself shows it.
-    bool asWritten = true;
+    // Left to right: the first run starts at x, each next one where the one before it ends.
+    std::vector<Run> runs;
+
+    // The runs' texts joined left to right.
+    std::string text() const;
 };
 
 using Page = std::vector<PageLine>;

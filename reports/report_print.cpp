@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextOption>
 
 namespace reports {
 namespace {
@@ -30,12 +31,20 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
         font.setPointSize(line.size);
         painter.setFont(font);
         const QFontMetricsF metrics(font, &device);
-        const QPointF origin(line.x * dotsPerCm, line.y * dotsPerCm + metrics.ascent());
-        // The text starts at x in either direction.
-        const QString text = QString::fromStdString(line.text);
-        const bool rightToLeft = !line.asWritten && text.isRightToLeft();
-        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(origin, text);
+        // Each run is laid out on its own and starts where the one before it ended, so that one
+        // run's words never mix with its neighbour's; drawText puts a run's left edge at the
+        // point in either direction.
+        QPointF point(line.x * dotsPerCm, line.y * dotsPerCm + metrics.ascent());
+        for (const Run &run : line.runs) {
+            const QString text = QString::fromStdString(run.text);
+            const bool rightToLeft = run.direction == Direction::RightToLeft
+                || (run.direction == Direction::OfFirstLetter && text.isRightToLeft());
+            QTextOption option;
+            option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.setLayoutDirection(option.textDirection());
+            painter.drawText(point, text);
+            point.rx() += metrics.horizontalAdvance(text, option);
+        }
     }
     return painter.end();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "report_page.h"
 
@@ -17,6 +18,32 @@ std::string Geometry(const Page &page)
         out << line.x << ',' << line.y << ',' << line.font << ',' << line.size << ';';
     return out.str();
 }
+
+// Each line's runs, left to right, as the letters of their directions: 'l' left to right, 'r'
+// right to left, 'f' by the first letter; lines apart by ';'.
+std::string Directions(const Page &page)
+{
+    std::string out;
+    for (const auto &line : page) {
+        for (const auto &run : line.runs)
+            out += run.direction == reports::Direction::LeftToRight ? 'l'
+                : run.direction == reports::Direction::RightToLeft  ? 'r'
+                                                                    : 'f';
+        out += ';';
+    }
+    return out;
+}
+
+// The texts of a line's runs, left to right.
+std::vector<std::string> Runs(const reports::PageLine &line)
+{
+    std::vector<std::string> texts;
+    for (const auto &run : line.runs)
+        texts.push_back(run.text);
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
 
 std::string Repeat(char c, int n)
 {
@@ -67,28 +94,32 @@ TEST(Report, EmpiricalLayout)
         "3,13,nazanin,14;2,15,nazanin,14;2,16,nazanin,14;2,17,nazanin,12;2,18,nazanin,16;"
         "1.5,19,nazanin,16;2,20,nazanin,14;2,21,nazanin,14;2,22,nazanin,14;2,23,nazanin,14;"
         "2,24,nazanin,14;9,27,arial,10;");
-    EXPECT_EQ(page[0].text, "براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
-    EXPECT_EQ(page[2].text, "1000 ton");
-    EXPECT_EQ(page[4].text, "20 m");
-    EXPECT_EQ(page[5].text, Repeat('-', 105));
-    EXPECT_EQ(page[6].text, "       سيستم قاب خمشي فولادي");
-    EXPECT_EQ(page[7].text, "  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ ");
-    EXPECT_EQ(page[15].text, "خطرنسبي خيلي زياد و زياد نوع پهنه با ");
-    EXPECT_EQ(page[17].text, Repeat('-', 32) + " نتايج محاسبات " + Repeat('-', 27));
-    EXPECT_EQ(page[18].text,
-        " زمان تناوب تجربي  T = 0.757 ثانيه " + Repeat(' ', 21) + " ضريب بازتاب ساختمان B = 1.737");
-    EXPECT_EQ(page[19].text, "ETABS براي استفاده در  ضريب زلزله C = 0.1042");
-    EXPECT_EQ(page[20].text,
-        "  ETABS براي استفاده در  K = 1.128" + Repeat(' ', 16) + "    ضريب زلزله حداقل C= 0.036");
-    EXPECT_EQ(page[21].text, Repeat('-', 70));
-    EXPECT_EQ(page[22].text, "ضريب رفتار سازه = 5");
-    EXPECT_EQ(page[25].text, " حداکثر ارتفاع مجاز ساختمان = 50m");
-    EXPECT_NE(page[26].text.find("2800"), std::string::npos); // the credit line names the program
-    // Fixed texts and list entries read as written; lines repeating boxes and labels do not.
-    std::string asWritten;
-    for (const auto &line : page)
-        asWritten += line.asWritten ? 'w' : 'b';
-    EXPECT_EQ(asWritten, "wwbwbwwwwwwwwwwwwwbbbwbbbbw");
+    EXPECT_EQ(page[0].text(), "براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
+    EXPECT_EQ(page[2].text(), "1000 ton");
+    EXPECT_EQ(page[4].text(), "20 m");
+    EXPECT_EQ(page[5].text(), Repeat('-', 105));
+    EXPECT_EQ(page[6].text(), "       سيستم قاب خمشي فولادي");
+    EXPECT_EQ(page[7].text(), "  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ ");
+    EXPECT_EQ(page[15].text(), "خطرنسبي خيلي زياد و زياد نوع پهنه با ");
+    EXPECT_EQ(page[17].text(), Repeat('-', 32) + " نتايج محاسبات " + Repeat('-', 27));
+    // The period stands right of the reflection factor, as the window shows it above.
+    EXPECT_EQ(Runs(page[18]),
+        (Texts { " ضريب بازتاب ساختمان B = 1.737", Repeat(' ', 21),
+            " زمان تناوب تجربي  T = 0.757 ثانيه " }));
+    EXPECT_EQ(Runs(page[20]),
+        (Texts { "    ضريب زلزله حداقل C= 0.036", Repeat(' ', 16),
+            "  ETABS براي استفاده در  K = 1.128" }));
+    EXPECT_EQ(page[21].text(), Repeat('-', 70));
+    // A factor's caption stands right of its value, as in the window's row.
+    EXPECT_EQ(Runs(page[22]), (Texts { "5", " = ", "ضريب رفتار سازه" }));
+    EXPECT_EQ(Runs(page[25]), (Texts { "50m", " = ", " حداکثر ارتفاع مجاز ساختمان" }));
+    EXPECT_NE(page[26].text().find("2800"), std::string::npos); // the credit line names the program
+    // Every item is a run of its own: the C line's note stands left of the coefficient.
+    EXPECT_EQ(Runs(page[19]), (Texts { "ETABS براي استفاده در ", " ضريب زلزله C = 0.1042" }));
+    // Text boxes read in their first letter's direction; fixed texts, list entries and labels
+    // as written, left to right, but in the lines listed from the right.
+    EXPECT_EQ(Directions(page),
+        "l;l;fl;l;fl;l;l;l;l;l;l;l;l;l;l;ll;l;lll;frf;ff;frf;l;rrr;rrr;rrr;rrr;l;");
 }
 
 TEST(Report, AnalyticalLayout)
@@ -120,24 +151,28 @@ TEST(Report, AnalyticalLayout)
         "3,11,nazanin,14;3,12,nazanin,14;1,14,nazanin,14;2,15,nazanin,12;2,16,nazanin,16;"
         "2,17,nazanin,16;2,18,nazanin,14;1,19,nazanin,14;1,20,nazanin,14;2,21,nazanin,14;"
         "2,22,nazanin,14;2,23,nazanin,14;2,24,nazanin,14;9,27, arial,10;");
-    EXPECT_EQ(page[3].text, " Etabs زمان تناوب تحليلي از خروجي ");
-    EXPECT_EQ(page[4].text, "1 ثانيه");
-    EXPECT_EQ(page[5].text, Repeat('-', 79));
-    EXPECT_EQ(page[6].text, "             سيستم دوگانه يا ترکيبي");
-    EXPECT_EQ(page[7].text, "        بلي   آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟");
-    EXPECT_EQ(page[8].text, ""); // no zone selected
-    EXPECT_EQ(page[10].text, "        II  نوع تيپ زمين ");
-    EXPECT_EQ(page[11].text, " نوع پهنه با ");
-    EXPECT_EQ(page[12].text, Repeat('-', 43) + " نتايج محاسبات " + Repeat('-', 42));
-    EXPECT_EQ(page[13].text, "T" + Repeat(' ', 24) + "B");
-    EXPECT_EQ(page[14].text, "E  C");
-    EXPECT_EQ(page[15].text, "K");
-    EXPECT_EQ(page[16].text, "Cmin");
-    EXPECT_EQ(page[17].text, "12117");
-    EXPECT_EQ(page[18].text, Repeat('-', 99));
-    EXPECT_EQ(page[22].text, "H = 0m");
+    EXPECT_EQ(page[3].text(), " Etabs زمان تناوب تحليلي از خروجي ");
+    // "1 ثانيه" reads with the number first, at the right.
+    EXPECT_EQ(Runs(page[4]), (Texts { " ثانيه", "1" }));
+    EXPECT_EQ(page[5].text(), Repeat('-', 79));
+    EXPECT_EQ(page[6].text(), "             سيستم دوگانه يا ترکيبي");
+    EXPECT_EQ(page[7].text(), "        بلي   آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟");
+    EXPECT_EQ(page[8].text(), ""); // no zone selected
+    EXPECT_EQ(page[10].text(), "        II  نوع تيپ زمين ");
+    EXPECT_EQ(page[11].text(), " نوع پهنه با ");
+    EXPECT_EQ(page[12].text(), Repeat('-', 43) + " نتايج محاسبات " + Repeat('-', 42));
+    EXPECT_EQ(Runs(page[13]), (Texts { "B", Repeat(' ', 24), "T" }));
+    EXPECT_EQ(page[14].text(), "E  C");
+    EXPECT_EQ(page[15].text(), "K");
+    EXPECT_EQ(page[16].text(), "Cmin");
+    // The drift note is listed from its end: its start, Text7, stands at the right.
+    EXPECT_EQ(Runs(page[17]), (Texts { "12", "11", "7" }));
+    EXPECT_EQ(page[18].text(), Repeat('-', 99));
+    EXPECT_EQ(Runs(page[22]), (Texts { "0m", " = ", "H" }));
+    EXPECT_EQ(
+        Directions(page), "l;l;fl;l;rf;l;l;ll;l;l;ll;ll;lll;frf;flf;f;f;fff;l;rrr;rrr;rrr;rrr;l;");
     for (const auto &line : page)
-        EXPECT_EQ(line.text.find("never printed"), std::string::npos);
+        EXPECT_EQ(line.text().find("never printed"), std::string::npos);
 }
 
 TEST(Report, BeforeTheFirstCalculation)
@@ -149,12 +184,12 @@ TEST(Report, BeforeTheFirstCalculation)
              "Label1(20)", "Label1(21)", "Label1(22)" })
         texts[label] = " ";
     const Page page = reports::EmpiricalReport(texts);
-    EXPECT_EQ(page[6].text, "");
-    EXPECT_EQ(page[8].text, "");
-    EXPECT_EQ(page[15].text, " نوع پهنه با ");
-    EXPECT_EQ(page[18].text, Repeat(' ', 21));
-    EXPECT_EQ(page[19].text, "");
-    EXPECT_EQ(page[20].text, Repeat(' ', 16));
+    EXPECT_EQ(page[6].text(), "");
+    EXPECT_EQ(page[8].text(), "");
+    EXPECT_EQ(page[15].text(), " نوع پهنه با ");
+    EXPECT_EQ(page[18].text(), Repeat(' ', 21));
+    EXPECT_EQ(page[19].text(), "");
+    EXPECT_EQ(page[20].text(), Repeat(' ', 16));
     for (int i = 22; i <= 25; ++i)
-        EXPECT_EQ(page[static_cast<std::size_t>(i)].text, "  =  ") << i;
+        EXPECT_EQ(Runs(page[static_cast<std::size_t>(i)]), (Texts { " ", " = ", " " })) << i;
 }

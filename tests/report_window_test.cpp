@@ -16,11 +16,11 @@ TEST(ReportWindow, PrintsTheWindowAsItStandsWithoutRecalculating)
     Type(&window, "Text1", "30"); // changed, not recalculated
 
     const reports::Page page = reports::EmpiricalReport(app::ReadControlTexts(&window));
-    EXPECT_EQ(page[4].text, "30 m");
-    EXPECT_NE(page[18].text.find("T = 0.757"), std::string::npos); // the old result
-    EXPECT_EQ(page[6].text, "       سيستم قاب خمشي فولادي");
-    EXPECT_EQ(page[8].text, "         خير");
-    EXPECT_EQ(page[9].text, ""); // no zone selected
+    EXPECT_EQ(page[4].text(), "30 m");
+    EXPECT_NE(page[18].text().find("T = 0.757"), std::string::npos); // the old result
+    EXPECT_EQ(page[6].text(), "       سيستم قاب خمشي فولادي");
+    EXPECT_EQ(page[8].text(), "         خير");
+    EXPECT_EQ(page[9].text(), ""); // no zone selected
     QStringList after = AllTexts(&window);
     after.replaceInStrings(QStringLiteral("Text1=30"), QStringLiteral("Text1=20"));
     EXPECT_EQ(after, before);

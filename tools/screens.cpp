@@ -58,6 +58,25 @@ void CalculateWorkedExample(QWidget *w)
     Press(w, "Command1");
 }
 
+// The analytical calculator's worked example: T = 1 s, W = 1000 t, zone 0, soil II, group 3,
+// lateral system row 0, high hazard.
+void CalculateAnalyticalExample(QWidget *w)
+{
+    Type(w, "Text1", "1");
+    Type(w, "Text2", "1000");
+    for (auto [list, row] : { std::pair { "List2", 0 }, { "List3", 1 }, { "List4", 2 },
+             { "List7", 0 }, { "List8", 0 } })
+        Select(w, list, row);
+    Press(w, "Command1");
+}
+
+// The page as a PDF beside the pictures, NAME.pdf.
+void SavePdf(const reports::Page &page, QString path)
+{
+    path.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+    formkit::WriteWholeFile(path, reports::PdfDocument(page));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,22 +104,22 @@ int main(int argc, char *argv[])
         { "tahlili",
             [](const QString &path) {
                 calculators::Form_Tarvantahlili w;
-                Type(&w, "Text1", "1");
-                Type(&w, "Text2", "1000");
-                for (auto [list, row] : { std::pair { "List2", 0 }, { "List3", 1 }, { "List4", 2 },
-                         { "List7", 0 }, { "List8", 0 } })
-                    Select(&w, list, row);
-                Press(&w, "Command1");
+                CalculateAnalyticalExample(&w);
                 Save(&w, path);
             } },
         { "report",
             [](const QString &path) {
                 calculators::Form_Tarvan w;
                 CalculateWorkedExample(&w);
-                QString pdf = path;
-                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
-                formkit::WriteWholeFile(
-                    pdf, reports::PdfDocument(reports::EmpiricalReport(app::ReadControlTexts(&w))));
+                SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), path);
+            } },
+        { "tahlili-report",
+            [](const QString &path) {
+                calculators::Form_Tarvantahlili w;
+                Select(&w, "List1", 0); // the report prints the infill answer
+                Select(&w, "List6", 0); // and the period's system
+                CalculateAnalyticalExample(&w);
+                SavePdf(reports::AnalyticalReport(app::ReadControlTexts(&w)), path);
             } },
         { "eq",
             [](const QString &path) {

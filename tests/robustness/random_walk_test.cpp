@@ -407,7 +407,7 @@ private:
             if (ShowsNonFinite(box->text()))
                 typed << box->text();
         for (const reports::PageLine &line : page) {
-            QString text = QString::fromStdString(line.text);
+            QString text = QString::fromStdString(line.text());
             for (const QString &own : typed)
                 text.remove(own);
             if (ShowsNonFinite(text))
