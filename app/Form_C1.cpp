@@ -1,4 +1,4 @@
-#include "Form_C1.h"
+#include "app/Form_C1.h"
 
 #include <string_view>
 
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "Form_MAINS.h"
+#include "app/Form_MAINS.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "formkit.h"
-#include "navigation.h"
-#include "pictures.h"
+#include "app/navigation.h"
+#include "app/pictures.h"
+#include "formkit/formkit.h"
 #include "version.h"
 
 namespace app {

@@ -1,11 +1,11 @@
-#include "Form_Message.h"
+#include "app/Form_Message.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 #include "version.h"
 
 namespace app {

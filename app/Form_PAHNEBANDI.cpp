@@ -1,4 +1,4 @@
-#include "Form_PAHNEBANDI.h"
+#include "app/Form_PAHNEBANDI.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,11 +12,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "formkit.h"
-#include "seismic.h"
-#include "town_lookup.h"
+#include "app/zoning_map_data.h"
+#include "formkit/formkit.h"
+#include "formkit/town_lookup.h"
+#include "seismic/seismic.h"
 #include "version.h"
-#include "zoning_map_data.h"
 
 namespace app {
 namespace {

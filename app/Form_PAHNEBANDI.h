@@ -11,7 +11,7 @@
 #include <QList>
 #include <QString>
 
-#include "towns.h"
+#include "seismic/towns.h"
 
 class QFrame;
 class QLabel;

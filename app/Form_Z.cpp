@@ -1,13 +1,13 @@
-#include "Form_Z.h"
+#include "app/Form_Z.h"
 
 #include <array>
 #include <string_view>
 
 #include <QVBoxLayout>
 
-#include "curve_chart.h"
-#include "formkit.h"
-#include "seismic.h"
+#include "formkit/curve_chart.h"
+#include "formkit/formkit.h"
+#include "seismic/seismic.h"
 
 namespace app {
 namespace {

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "Form_MAINS.h"
-#include "fonts.h"
-#include "formkit.h"
+#include "app/Form_MAINS.h"
+#include "formkit/fonts.h"
+#include "formkit/formkit.h"
 
 int main(int argc, char *argv[])
 {

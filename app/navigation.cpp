@@ -1,22 +1,22 @@
-#include "navigation.h"
+#include "app/navigation.h"
 
 #include <memory>
 
 #include <QDialog>
 #include <QPushButton>
 
-#include "Form_C1.h"
-#include "Form_EQ.h"
-#include "Form_Message.h"
-#include "Form_PAHNEBANDI.h"
-#include "Form_Tarvan.h"
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_TarvanH.h"
-#include "Form_Tarvantahlili.h"
-#include "Form_Tarvanzb.h"
-#include "Form_Z.h"
-#include "formkit.h"
-#include "printing.h"
+#include "app/Form_C1.h"
+#include "app/Form_Message.h"
+#include "app/Form_PAHNEBANDI.h"
+#include "app/Form_Z.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_TarvanH.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "calculators/Form_Tarvanzb.h"
+#include "formkit/formkit.h"
+#include "stories/Form_EQ.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing.h"
+#include "app/printing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "files.h"
-#include "formkit.h"
-#include "report_print.h"
+#include "formkit/files.h"
+#include "formkit/formkit.h"
+#include "reports/report_print.h"
 
 namespace app {
 

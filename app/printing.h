@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "report_page.h"
+#include "reports/report_page.h"
 
 class QWidget;
 

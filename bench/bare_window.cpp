@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint.h"
+#include "bench/first_paint.h"
 
 int main(int argc, char *argv[])
 {

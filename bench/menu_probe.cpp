@@ -1,9 +1,9 @@
 // The program's own start, exactly as main() does it, reporting when the menu is first painted.
 #include <QApplication>
 
-#include "Form_MAINS.h"
-#include "first_paint.h"
-#include "fonts.h"
+#include "app/Form_MAINS.h"
+#include "bench/first_paint.h"
+#include "formkit/fonts.h"
 
 int main(int argc, char *argv[])
 {

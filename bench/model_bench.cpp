@@ -1,11 +1,11 @@
 // The model operations, the number display and one calculate press of each pure calculation.
 #include <benchmark/benchmark.h>
 
-#include "coefficients.h"
-#include "display.h"
-#include "parse.h"
-#include "reflection.h"
-#include "seismic.h"
+#include "calculators/coefficients.h"
+#include "calculators/reflection.h"
+#include "seismic/display.h"
+#include "seismic/parse.h"
+#include "seismic/seismic.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "story_forces.h"
+#include "stories/story_forces.h"
 
 namespace {
 

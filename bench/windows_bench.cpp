@@ -17,16 +17,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "Form_EQ.h"
-#include "Form_Tarvan.h"
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_Tarvantahlili.h"
-#include "Form_Tarvanzb.h"
-#include "files.h"
-#include "fonts.h"
-#include "navigation.h"
-#include "printing.h"
-#include "report_print.h"
+#include "app/navigation.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "calculators/Form_Tarvanzb.h"
+#include "formkit/files.h"
+#include "formkit/fonts.h"
+#include "reports/report_print.h"
+#include "stories/Form_EQ.h"
 
 namespace {
 

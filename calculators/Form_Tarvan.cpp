@@ -1,4 +1,4 @@
-#include "Form_Tarvan.h"
+#include "calculators/Form_Tarvan.h"
 
 #include <array>
 
@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "coefficient_widgets.h"
-#include "coefficients.h"
-#include "list_texts.h"
-#include "seismic.h"
+#include "calculators/coefficient_widgets.h"
+#include "calculators/coefficients.h"
+#include "calculators/list_texts.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

@@ -5,7 +5,7 @@
 // buttons open the story forces, the zoning map and the note on the period increase, and print.
 #pragma once
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 class QLayout;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
 
-#include "coefficient_widgets.h"
-#include "list_texts.h"
+#include "calculators/coefficient_widgets.h"
+#include "calculators/list_texts.h"
 
 #include <string_view>
 
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "twosystem.h"
+#include "calculators/twosystem.h"
 
 namespace calculators {
 

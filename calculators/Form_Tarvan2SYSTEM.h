@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 class QLayout;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "Form_TarvanH.h"
+#include "calculators/Form_TarvanH.h"
 
 #include <array>
 #include <string_view>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "list_texts.h"
-#include "seismic.h"
+#include "calculators/list_texts.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 namespace {

@@ -5,8 +5,8 @@
 // One class serves the lower part (Form_TarvanH1) and the upper part (Form_TarvanH2).
 #pragma once
 
-#include "formkit.h"
-#include "system_period.h"
+#include "calculators/system_period.h"
+#include "formkit/formkit.h"
 
 class QLayout;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // one. It shows beside them the note on when they also serve the design of the elements.
 #pragma once
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 class QLayout;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "Form_Tarvanzb.h"
+#include "calculators/Form_Tarvanzb.h"
 
 #include <algorithm>
 #include <array>
@@ -18,12 +18,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "curve_chart.h"
-#include "files.h"
-#include "list_texts.h"
-#include "parse.h"
-#include "reflection.h"
-#include "reflection_table.h"
+#include "calculators/list_texts.h"
+#include "calculators/reflection.h"
+#include "calculators/reflection_table.h"
+#include "formkit/curve_chart.h"
+#include "formkit/files.h"
+#include "seismic/parse.h"
 
 namespace calculators {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 class QComboBox;
 class QLayout;

@@ -1,4 +1,4 @@
-#include "coefficient_widgets.h"
+#include "calculators/coefficient_widgets.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,8 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "formkit.h"
-#include "town_lookup.h"
+#include "formkit/formkit.h"
+#include "formkit/town_lookup.h"
 #include "version.h"
 
 namespace calculators {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "copy_values.h"
+#include "calculators/copy_values.h"
 
 class QBoxLayout;
 class QLabel;

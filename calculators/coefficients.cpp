@@ -1,8 +1,8 @@
-#include "coefficients.h"
+#include "calculators/coefficients.h"
 
 #include <cmath>
 
-#include "display.h"
+#include "seismic/display.h"
 
 namespace calculators {
 namespace {

@@ -1,6 +1,6 @@
-#include "copy_values.h"
+#include "calculators/copy_values.h"
 
-#include "coefficients.h"
+#include "calculators/coefficients.h"
 
 namespace calculators {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "seismic.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

@@ -1,9 +1,9 @@
-#include "reflection.h"
+#include "calculators/reflection.h"
 
 #include <cmath>
 
-#include "display.h"
-#include "seismic.h"
+#include "seismic/display.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

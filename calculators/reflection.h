@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 namespace calculators {
 

@@ -1,6 +1,6 @@
-#include "reflection_table.h"
+#include "calculators/reflection_table.h"
 
-#include "reflection.h"
+#include "calculators/reflection.h"
 
 namespace calculators {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "seismic.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

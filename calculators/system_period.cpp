@@ -1,8 +1,8 @@
-#include "system_period.h"
+#include "calculators/system_period.h"
 
 #include <cmath>
 
-#include "display.h"
+#include "seismic/display.h"
 
 namespace calculators {
 

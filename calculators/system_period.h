@@ -12,8 +12,8 @@
 #include <string_view>
 #include <variant>
 
-#include "outcome.h"
-#include "seismic.h"
+#include "seismic/outcome.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

@@ -1,9 +1,9 @@
-#include "twosystem.h"
+#include "calculators/twosystem.h"
 
 #include <cmath>
 
-#include "coefficients.h"
-#include "display.h"
+#include "calculators/coefficients.h"
+#include "seismic/display.h"
 
 namespace calculators {
 namespace {

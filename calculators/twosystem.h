@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "outcome.h"
-#include "seismic.h"
+#include "seismic/outcome.h"
+#include "seismic/seismic.h"
 
 namespace calculators {
 

@@ -1,4 +1,4 @@
-#include "curve_chart.h"
+#include "formkit/curve_chart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "files.h"
+#include "formkit/files.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 namespace formkit {
 

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "formkit/fonts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 namespace formkit {
 namespace {

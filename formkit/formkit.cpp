@@ -1,4 +1,4 @@
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "town_lookup.h"
+#include "formkit/town_lookup.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "formkit.h"
+#include "formkit/formkit.h"
 
 namespace formkit {
 namespace {

@@ -16,7 +16,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "towns.h"
+#include "seismic/towns.h"
 
 class QComboBox;
 class QLabel;

@@ -2,9 +2,9 @@
 // selection of its seven lists.
 #include <cstdint>
 
-#include "coefficients.h"
-#include "fuzz_support.h"
-#include "seismic.h"
+#include "calculators/coefficients.h"
+#include "fuzz/fuzz_support.h"
+#include "seismic/seismic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {

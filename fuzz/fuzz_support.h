@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 namespace fuzz {
 

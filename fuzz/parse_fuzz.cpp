@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_support.h"
-#include "outcome.h"
-#include "parse.h"
+#include "fuzz/fuzz_support.h"
+#include "seismic/outcome.h"
+#include "seismic/parse.h"
 
 namespace {
 

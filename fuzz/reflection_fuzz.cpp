@@ -1,8 +1,8 @@
 // The reflection-factor window's calculation with any typed period and any soil selection.
 #include <cstdint>
 
-#include "fuzz_support.h"
-#include "reflection.h"
+#include "calculators/reflection.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {

@@ -2,9 +2,9 @@
 // story has a height of its own, and nowhere else.
 #include <cstdint>
 
-#include "fuzz_support.h"
-#include "parse.h"
-#include "story_forces.h"
+#include "fuzz/fuzz_support.h"
+#include "seismic/parse.h"
+#include "stories/story_forces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <numeric>
 
-#include "fuzz_support.h"
-#include "story_forces.h"
+#include "fuzz/fuzz_support.h"
+#include "stories/story_forces.h"
 
 namespace {
 

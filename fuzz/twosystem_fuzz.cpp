@@ -2,9 +2,9 @@
 // four lists.
 #include <cstdint>
 
-#include "fuzz_support.h"
-#include "seismic.h"
-#include "twosystem.h"
+#include "calculators/twosystem.h"
+#include "fuzz/fuzz_support.h"
+#include "seismic/seismic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {

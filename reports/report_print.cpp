@@ -1,4 +1,4 @@
-#include "report_print.h"
+#include "reports/report_print.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "report_page.h"
+#include "reports/report_page.h"
 
 class QPagedPaintDevice;
 

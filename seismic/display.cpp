@@ -4,7 +4,7 @@
 // tiny values in the shortest form, very many decimals) are rounded by a floating-point estimate
 // with a proven error bound, settled by exact big-integer comparison with the halfway point only
 // when the estimate lies too near it.
-#include "display.h"
+#include "seismic/display.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 namespace seismic {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "parse.h"
+#include "seismic/parse.h"
 
 namespace seismic {
 

@@ -1,4 +1,4 @@
-#include "parse.h"
+#include "seismic/parse.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "seismic.h"
+#include "seismic/seismic.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "towns.h"
+#include "seismic/towns.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seismic.h"
+#include "seismic/seismic.h"
 
 namespace seismic {
 

@@ -1,4 +1,4 @@
-#include "Form_EQ.h"
+#include "stories/Form_EQ.h"
 
 #include <algorithm>
 #include <string_view>

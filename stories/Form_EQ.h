@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "formkit.h"
-#include "story_forces.h"
+#include "formkit/formkit.h"
+#include "stories/story_forces.h"
 
 class QLineEdit;
 class QScrollArea;

@@ -1,12 +1,12 @@
-#include "story_forces.h"
+#include "stories/story_forces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-#include "display.h"
-#include "seismic.h"
+#include "seismic/display.h"
+#include "seismic/seismic.h"
 
 namespace stories {
 namespace {

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 namespace stories {
 

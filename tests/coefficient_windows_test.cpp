@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
-#include "Form_Tarvan.h"
-#include "Form_Tarvantahlili.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvantahlili.h"
 
 using calculators::Form_Tarvan;
 using calculators::Form_Tarvantahlili;

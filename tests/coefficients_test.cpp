@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "coefficients.h"
-#include "results.h"
+#include "calculators/coefficients.h"
+#include "tests/results.h"
 
 using namespace calculators;
 

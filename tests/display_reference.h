@@ -22,7 +22,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "display.h"
+#include "seismic/display.h"
 
 namespace display_reference {
 

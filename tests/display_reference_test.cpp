@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "display_reference.h"
+#include "tests/display_reference.h"
 
 namespace {
 

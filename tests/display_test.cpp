@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display.h"
+#include "seismic/display.h"
 
 using seismic::FormatRounded;
 using seismic::FormatShortest;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "formkit/fonts.h"
 
 int main(int argc, char *argv[])
 {

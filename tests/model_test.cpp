@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "display.h"
-#include "seismic.h"
+#include "seismic/display.h"
+#include "seismic/seismic.h"
 
 using namespace seismic;
 

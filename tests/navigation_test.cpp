@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "Form_MAINS.h"
-#include "navigation.h"
+#include "app/Form_MAINS.h"
+#include "app/navigation.h"
 
 namespace {
 

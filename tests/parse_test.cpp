@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parse.h"
+#include "seismic/parse.h"
 
 using seismic::ParseError;
 using seismic::ParseSingle;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reflection.h"
+#include "calculators/reflection.h"
 
 using calculators::CalculateReflection;
 

@@ -1,9 +1,9 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "Form_Tarvanzb.h"
+#include "calculators/Form_Tarvanzb.h"
 
 using calculators::Form_Tarvanzb;
 

@@ -2,7 +2,7 @@
 // words of a line, taken from right to left by where they stand, must come in the order in which
 // the window's texts read. This looks at the page itself, not at the strings handed to the
 // painter, so it catches runs painted in the wrong place or the wrong direction.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "Form_Tarvan.h"
-#include "Form_Tarvantahlili.h"
-#include "files.h"
-#include "printing.h"
-#include "report_print.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "formkit/files.h"
+#include "reports/report_print.h"
 
 namespace {
 

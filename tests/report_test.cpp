@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "report_page.h"
+#include "reports/report_page.h"
 
 using reports::ControlTexts;
 using reports::Page;

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
-#include "Form_Tarvan.h"
-#include "printing.h"
-#include "report_print.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "reports/report_print.h"
 
 TEST(ReportWindow, PrintsTheWindowAsItStandsWithoutRecalculating)
 {

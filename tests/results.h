@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "outcome.h"
+#include "seismic/outcome.h"
 
 using WrittenTexts = std::map<std::string, std::string>;
 

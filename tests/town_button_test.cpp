@@ -1,18 +1,18 @@
 // The "find by town" button of the calculators with a zone list: the town chosen in the lookup
 // selects its zone and the hazard class the zone implies, says so, and changes nothing else; the
 // calculation then gives the same numbers as the zone chosen by hand.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
-#include "Form_Tarvan.h"
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_Tarvantahlili.h"
-#include "town_lookup.h"
-#include "towns.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "formkit/town_lookup.h"
+#include "seismic/towns.h"
 
 namespace {
 

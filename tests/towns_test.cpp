@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "towns.h"
+#include "seismic/towns.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Form_EQ.h"
-#include "Form_MAINS.h"
-#include "Form_PAHNEBANDI.h"
-#include "Form_Tarvan.h"
-#include "Form_Tarvantahlili.h"
-#include "Form_Tarvanzb.h"
-#include "Form_Z.h"
-#include "files.h"
-#include "fonts.h"
-#include "printing.h"
-#include "report_print.h"
-#include "town_lookup.h"
+#include "app/Form_MAINS.h"
+#include "app/Form_PAHNEBANDI.h"
+#include "app/Form_Z.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "calculators/Form_Tarvanzb.h"
+#include "formkit/files.h"
+#include "formkit/fonts.h"
+#include "formkit/town_lookup.h"
+#include "reports/report_print.h"
+#include "stories/Form_EQ.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Files the program writes, on full and locked disks: either the whole new file is there and the
 // window says so, or the target is exactly as it was, no temporary file is left, and the window
 // says in its error colour what failed.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +16,10 @@
 
 #include <QPrinterInfo>
 
-#include "Form_Tarvan.h"
-#include "Form_Tarvanzb.h"
-#include "files.h"
-#include "printing.h"
+#include "app/printing.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvanzb.h"
+#include "formkit/files.h"
 
 #ifndef _WIN32
 #include <sys/mount.h>

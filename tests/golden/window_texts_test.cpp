@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "coefficients.h"
-#include "reflection.h"
-#include "story_forces.h"
-#include "system_period.h"
-#include "twosystem.h"
+#include "calculators/coefficients.h"
+#include "calculators/reflection.h"
+#include "calculators/system_period.h"
+#include "calculators/twosystem.h"
+#include "stories/story_forces.h"
 
 namespace {
 

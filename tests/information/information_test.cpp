@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <cmath>
 #include <memory>
@@ -6,12 +6,12 @@
 
 #include <QImage>
 
-#include "Form_C1.h"
-#include "Form_PAHNEBANDI.h"
-#include "Form_Z.h"
-#include "curve_chart.h"
-#include "seismic.h"
-#include "zoning_map_data.h"
+#include "app/Form_C1.h"
+#include "app/Form_PAHNEBANDI.h"
+#include "app/Form_Z.h"
+#include "app/zoning_map_data.h"
+#include "formkit/curve_chart.h"
+#include "seismic/seismic.h"
 
 namespace {
 

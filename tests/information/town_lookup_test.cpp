@@ -1,6 +1,6 @@
 // The town lookup as a user meets it: the panel, the dialog the calculators open, and the zoning
 // window that names the chosen town on its legend.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <functional>
 #include <optional>
@@ -15,9 +15,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "Form_PAHNEBANDI.h"
-#include "town_lookup.h"
-#include "towns.h"
+#include "app/Form_PAHNEBANDI.h"
+#include "formkit/town_lookup.h"
+#include "seismic/towns.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "coefficients.h"
-#include "copy_values.h"
-#include "parse.h"
-#include "reflection.h"
-#include "reflection_table.h"
-#include "results.h"
-#include "twosystem.h"
+#include "calculators/coefficients.h"
+#include "calculators/copy_values.h"
+#include "calculators/reflection.h"
+#include "calculators/reflection_table.h"
+#include "calculators/twosystem.h"
+#include "seismic/parse.h"
+#include "tests/results.h"
 
 namespace {
 

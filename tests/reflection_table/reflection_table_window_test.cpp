@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "Form_Tarvan.h"
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_Tarvantahlili.h"
-#include "Form_Tarvanzb.h"
-#include "curve_chart.h"
-#include "parse.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "calculators/Form_Tarvanzb.h"
+#include "formkit/curve_chart.h"
+#include "seismic/parse.h"
 
 using calculators::Form_Tarvanzb;
 

@@ -2,7 +2,7 @@
 // every box, list rows picked and cleared, every button pressed, thousands of times per window.
 // Whatever happens, no control may show a value that is not a finite number, and a refused press
 // leaves every result as it was. Printing goes to PDF files in a temporary folder.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,12 +23,12 @@
 #include <set>
 #include <vector>
 
-#include "Form_MAINS.h"
-#include "files.h"
-#include "formkit.h"
-#include "navigation.h"
-#include "printing.h"
-#include "report_print.h"
+#include "app/Form_MAINS.h"
+#include "app/navigation.h"
+#include "app/printing.h"
+#include "formkit/files.h"
+#include "formkit/formkit.h"
+#include "reports/report_print.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // runs with (ctest runs it on 1366 x 768 and 1920 x 1080 screens at 100, 125, 150 and 200 %):
 // the window lies wholly inside the screen's available area, and its calculate and print
 // buttons and its status line can be brought into view.
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QDialog>
 #include <QScreen>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Form_MAINS.h"
-#include "formkit.h"
-#include "navigation.h"
+#include "app/Form_MAINS.h"
+#include "app/navigation.h"
+#include "formkit/formkit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 //
 // To write the snapshots anew after a deliberate change, then review the difference in git:
 // ZARIB_RECORD_SNAPSHOTS=1 build/test/tests/snapshots/snapshots_test
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "Form_MAINS.h"
-#include "navigation.h"
+#include "app/Form_MAINS.h"
+#include "app/navigation.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "Form_EQ.h"
+#include "stories/Form_EQ.h"
 
 using stories::Form_EQ;
 using stories::kStories;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "story_forces.h"
+#include "stories/story_forces.h"
 
 using namespace stories;
 

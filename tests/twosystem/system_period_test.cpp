@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "seismic.h"
-#include "system_period.h"
+#include "calculators/system_period.h"
+#include "seismic/seismic.h"
 
 using calculators::CalculateSystemPeriod;
 using calculators::kLowerPart;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "twosystem.h"
+#include "calculators/twosystem.h"
 
 using calculators::CalculateTwoSystem;
 using calculators::TwoSystemInputs;

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/fixture.h"
 
 #include <QApplication>
 
@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QRegularExpression>
 
-#include "Form_Tarvan2SYSTEM.h"
-#include "Form_TarvanH.h"
+#include "calculators/Form_Tarvan2SYSTEM.h"
+#include "calculators/Form_TarvanH.h"
 
 using calculators::Form_Tarvan2SYSTEM;
 
