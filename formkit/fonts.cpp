@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include "formkit/desktop.h"
 #include "formkit/formkit.h"
 
 namespace formkit {
@@ -56,6 +57,7 @@ void SetUpApplication(QApplication &app)
     app.setFont(font);
     app.setLayoutDirection(Qt::RightToLeft);
     app.setStyle(new AsWrittenStyle); // wraps the platform's style
+    SetUpDesktopBehaviour(app);
 }
 
 } // namespace formkit

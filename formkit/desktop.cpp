@@ -1,0 +1,68 @@
+#include "formkit/desktop.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolTip>
+#include <QTextDocument>
+#include <QTranslator>
+
+namespace formkit {
+namespace {
+
+// Tooltips longer than this are shown as a wrapped paragraph.
+constexpr qsizetype kLongTooltip = 70;
+
+class DesktopBehaviour : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            // Enter on a focused button presses it, in dialogs and in the main menu alike.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            auto *button = qobject_cast<QPushButton *>(watched);
+            if (button && button->hasFocus() && button->isEnabled()
+                && key->modifiers() == Qt::NoModifier
+                && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        } else if (event->type() == QEvent::ToolTip) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            const QString tip = widget ? widget->toolTip() : QString();
+            if (tip.size() > kLongTooltip && !Qt::mightBeRichText(tip)) {
+                // A rich-text tooltip wraps; the blanks stay as the text has them.
+                const auto *help = static_cast<QHelpEvent *>(event);
+                QToolTip::showText(help->globalPos(),
+                    QStringLiteral("<p style=\"white-space:pre-wrap\">") + tip.toHtmlEscaped()
+                        + QStringLiteral("</p>"),
+                    widget);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void SetUpDesktopBehaviour(QApplication &app)
+{
+    // Qt's Persian translation, carried in the program, so that the file dialogs and message
+    // boxes speak Persian on every machine.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/translations/qtbase_fa.qm")))
+        QApplication::installTranslator(translator);
+    app.installEventFilter(new DesktopBehaviour(&app));
+}
+
+} // namespace formkit
+
+#include "desktop.moc"
