@@ -26,7 +26,12 @@ Form_Message::Form_Message(QWidget *parent)
         "نتايج در طراحي، ورودي ها و نتايج را با متن آيين نامه کنترل کنيد. مسئوليت طراحي با "
         "مهندس طراح است.\n\n"
         "قلم Vazirmatn اثر صابر راستي کردار تحت مجوز SIL Open Font License 1.1 همراه "
-        "برنامه ارائه شده است.");
+        "برنامه ارائه شده است.\n\n"
+        "اين برنامه نرم افزار آزاد است و تحت مجوز GNU General Public License نسخه 3 يا "
+        "بالاتر منتشر مي شود؛ متن کامل برنامه همراه آن منتشر شده است. نسخه ويندوز کتابخانه "
+        "Qt 6 را (مجوز LGPL نسخه 3) در خود دارد، همراه با ترجمه فارسي Qt و قلم Nazli "
+        "(FarsiWeb، مجوز GPL). مرز کشورها در نقشه از Natural Earth (مالکيت عمومي) است. "
+        "فهرست کامل اين اجزا و مجوزهايشان در فايل THIRD-PARTY-NOTICES.txt آمده است.");
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignRight);
     auto *version = formkit::MakeLabel(this, QStringLiteral("Label2"));

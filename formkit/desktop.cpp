@@ -4,8 +4,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QToolTip>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace formkit {
@@ -25,11 +25,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            // Enter on a focused button presses it, in dialogs and in the main menu alike.
+            // Enter on a focused button (key presses go to the focused control) presses it, in
+            // dialogs and in the main menu alike.
             const auto *key = static_cast<QKeyEvent *>(event);
             auto *button = qobject_cast<QPushButton *>(watched);
-            if (button && button->hasFocus() && button->isEnabled()
-                && key->modifiers() == Qt::NoModifier
+            if (button && button->isEnabled() && key->modifiers() == Qt::NoModifier
                 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
                 button->click();
                 return true;

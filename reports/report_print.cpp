@@ -1,6 +1,8 @@
 #include "reports/report_print.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -17,10 +19,29 @@ QPageLayout A4Portrait()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
+// The report asks for "nazanin": on Windows that face is usually installed as "B Nazanin", or not
+// at all; the Windows program carries Nazli, which Debian's font configuration also maps it to.
+// Its width matters: the title at 25 pt must end inside the page.
+void EnsureReportFaces()
+{
+    static const bool done = [] {
+        for (const char *face : { ":/fonts/Nazli.ttf", ":/fonts/Nazli-Bold.ttf" })
+            if (QFile::exists(QLatin1String(face)))
+                QFontDatabase::addApplicationFont(QLatin1String(face));
+        const QString nazanin = QStringLiteral("nazanin");
+        const QStringList others = QFont::substitutes(nazanin);
+        QFont::removeSubstitutions(nazanin);
+        QFont::insertSubstitutions(nazanin, QStringList { QStringLiteral("B Nazanin") } + others);
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 bool PaintPage(const Page &page, QPagedPaintDevice &device)
 {
+    EnsureReportFaces();
     QPainter painter;
     if (!painter.begin(&device))
         return false;

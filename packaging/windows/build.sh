@@ -83,13 +83,47 @@ build_qt() {
   echo "Qt $version for Windows: built into $qt"
 }
 
+qt_prefix() { echo "$cache/qt-$(qt_version)-mingw64-static"; }
+
+# The program and its test suite, cross-built with the static Qt; ctest runs the tests under Wine.
+build_program() {
+  step="program configure"
+  "$(qt_prefix)/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+    -DZARIB_BUILD_TESTS=ON -DZARIB_GTEST_SOURCE=/usr/src/googletest \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >"$build.configure.log" 2>&1 \
+    || { tail -30 "$build.configure.log"; false; }
+  step="program build"
+  cmake --build "$build" --parallel "$jobs"
+  x86_64-w64-mingw32-strip "$build/app/zarib2800.exe"
+}
+
+# A Wine prefix of our own, made once, and Wine's messages kept out of the output.
+wine_env() {
+  export WINEPREFIX="$cache/wine"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+}
+
+run_tests() {
+  step="the test suite under Wine"
+  wine_env
+  ctest --test-dir "$build" --output-on-failure --timeout 600
+}
+
 main() {
   local what="${1:-all}"
   step="installing packages"
   ensure_packages "${WINDOWS_PACKAGES[@]}"
   case "$what" in
     qt) build_qt ;;
-    all) build_qt ;;
+    program) build_qt; build_program ;;
+    test) run_tests ;;
+    all) build_qt; build_program; run_tests ;;
     *) echo "unknown step: $what" >&2; exit 2 ;;
   esac
 }
