@@ -9,6 +9,28 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// True when this Windows program runs under Wine, whose ntdll tells itself by an export of its own.
+inline bool RunningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+#else
+inline bool RunningUnderWine()
+{
+    return false;
+}
+#endif
+
 template <typename Control> Control *Find(const QWidget *window, const char *name)
 {
     auto *control = window->findChild<Control *>(QString::fromLatin1(name));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QProcess>
@@ -184,8 +185,17 @@ QString PdfReader()
     return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
 }
 
-constexpr const char *kNoReader
-    = "pdftotext (poppler-utils) is not installed: the printed word order is not checked";
+// Why the printed words cannot be read back here; empty when they can.
+std::string NoReader(const QString &pdftotext)
+{
+    if (!pdftotext.isEmpty())
+        return {};
+    if (RunningUnderWine())
+        return "under Wine there is no pdftotext for Windows, and Wine gives a Unix program started "
+               "from a Windows one no pipes and no handle to wait on, so the host's cannot be used: "
+               "the printed word order is not checked";
+    return "pdftotext (poppler-utils) is not installed: the printed word order is not checked";
+}
 
 } // namespace
 
@@ -196,8 +206,8 @@ constexpr const char *kNoReader
 TEST(ReportPdf, EmpiricalReportReadsLikeTheWindow)
 {
     const QString pdftotext = PdfReader();
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << kNoReader;
+    if (const std::string why = NoReader(pdftotext); !why.empty())
+        GTEST_SKIP() << why;
     calculators::Form_Tarvan window;
     Type(&window, "Text1", "20");
     Type(&window, "Text2", "1000");
@@ -237,8 +247,8 @@ TEST(ReportPdf, EmpiricalReportReadsLikeTheWindow)
 TEST(ReportPdf, AnalyticalReportReadsLikeTheWindow)
 {
     const QString pdftotext = PdfReader();
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << kNoReader;
+    if (const std::string why = NoReader(pdftotext); !why.empty())
+        GTEST_SKIP() << why;
     calculators::Form_Tarvantahlili window;
     Type(&window, "Text1", "1");
     Type(&window, "Text2", "1000");
