@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "formkit/fonts.h"
+#include "tests/fixture.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,5 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     formkit::SetUpApplication(app);
     testing::InitGoogleTest(&argc, argv);
+    // No modal window left open stalls the suite: it is closed, and its test fails.
+    const ModalWatchdog watchdog(std::chrono::seconds(10));
     return RUN_ALL_TESTS();
 }
