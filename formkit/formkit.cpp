@@ -109,9 +109,12 @@ QListWidget *MakeList(
     return list;
 }
 
-void FitRows(QListWidget *list, int rows)
+void FitRows(QListWidget *list, int rows, bool sideways)
 {
-    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 2);
+    // A list whose entries are wider than the list scrolls sideways: the scroll bar takes a row's
+    // room unless its height is added.
+    const int bar = sideways ? list->horizontalScrollBar()->sizeHint().height() : 0;
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 2 + bar);
 }
 
 QPushButton *MakeButton(
