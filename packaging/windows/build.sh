@@ -166,6 +166,31 @@ package() {
   ls -l "$dist"
 }
 
+# The installer, tried under Wine in a prefix of its own: a per-user install without
+# administrator rights (program, Start-menu entry, desktop shortcut), then its uninstaller.
+check_installer() {
+  step="the installer under Wine"
+  local version prefix local_programs
+  version="$(sed -n 's/^project(Zarib2800 VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+  prefix="$cache/wine-installer"
+  rm -rf "$prefix"
+  (
+    export WINEPREFIX="$prefix" WINEDEBUG=-all
+    wineboot -i >/dev/null 2>&1 || true
+    wine "$dist/zarib2800-$version-setup.exe" /S /CurrentUser
+    sleep 2
+    local_programs="$(find "$prefix/drive_c/users" -maxdepth 5 -type d -name Zarib2800 | head -1)"
+    test -f "$local_programs/zarib2800.exe"
+    find "$prefix/drive_c/users" -name "ضرايب زلزله 2800.lnk" | grep -q "Start Menu"
+    wine "$local_programs/uninstall.exe" /S /CurrentUser
+    sleep 3
+    test ! -e "$local_programs/zarib2800.exe"
+    wineserver -k || true
+  )
+  rm -rf "$prefix" "$HOME/ضرايب زلزله 2800.lnk"
+  echo "installer under Wine: installed for the current user without rights, and uninstalled"
+}
+
 main() {
   local what="${1:-all}"
   step="installing packages"
@@ -175,8 +200,8 @@ main() {
     program) build_qt; build_program ;;
     test) run_tests ;;
     smoke) smoke ;;
-    package) package ;;
-    all) build_qt; build_program; run_tests; smoke; package ;;
+    package) package; check_installer ;;
+    all) build_qt; build_program; run_tests; smoke; package; check_installer ;;
     *) echo "unknown step: $what" >&2; exit 2 ;;
   esac
 }

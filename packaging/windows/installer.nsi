@@ -2,7 +2,7 @@
 ; shortcut with the program's icon, an uninstaller, and a choice between installing for every
 ; user (administrator rights) or for the current user only (no rights needed).
 ; makensis -DVERSION=1.0.0 -DEXE=...\zarib2800.exe -DOUT=...\setup.exe -DROOT=... installer.nsi
-Unicode True
+Target amd64-unicode ; a 64-bit installer for a 64-bit program
 SetCompressor /SOLID lzma
 
 !define NAME "Zarib 2800"
@@ -10,6 +10,7 @@ SetCompressor /SOLID lzma
 !define REGKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarib2800"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_INSTALLMODE_INSTDIR "Zarib2800"
@@ -35,6 +36,13 @@ BrandingText "${NAME} ${VERSION}"
 
 !insertmacro MUI_LANGUAGE "Farsi"
 !insertmacro MUI_LANGUAGE "English"
+
+; NSIS has no Persian texts for the install-mode page.
+LangString MULTIUSER_TEXT_INSTALLMODE_TITLE ${LANG_FARSI} "نوع نصب"
+LangString MULTIUSER_TEXT_INSTALLMODE_SUBTITLE ${LANG_FARSI} "برنامه برای چه کسانی نصب شود؟"
+LangString MULTIUSER_INNERTEXT_INSTALLMODE_TOP ${LANG_FARSI} "برنامه را می‌توانید برای همه کاربران این رایانه یا فقط برای خودتان نصب کنید."
+LangString MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS ${LANG_FARSI} "برای همه کاربران این رایانه (دسترسی مدیر لازم است)"
+LangString MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER ${LANG_FARSI} "فقط برای من (دسترسی مدیر لازم نیست)"
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
