@@ -68,6 +68,27 @@ std::span<const ActionRule> ActionMap()
     return kActions;
 }
 
+QString OpenedName(const NavigationRule &rule)
+{
+    const std::unique_ptr<QDialog> probe(rule.open(nullptr));
+    return probe->objectName();
+}
+
+std::vector<const NavigationRule *> RouteTo(const NavigationRule &rule)
+{
+    std::vector<const NavigationRule *> route { &rule };
+    while (QLatin1String(route.front()->opener) != QLatin1String("Form_MAINS")) {
+        const NavigationRule *before = nullptr;
+        for (const NavigationRule &other : kNavigation)
+            if (OpenedName(other) == QLatin1String(route.front()->opener))
+                before = &other;
+        if (!before)
+            break;
+        route.insert(route.begin(), before);
+    }
+    return route;
+}
+
 void WireNavigation(QWidget *window)
 {
     const QString opener = window->objectName();
