@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -33,8 +35,33 @@ long long NowNs()
 struct Run
 {
     double mappedMs = 0; // process start to its top-level window mapped
+    double cpuMs = 0; // processor time its threads had used by then
     double peakMiB = 0;
 };
+
+// Processor time [ns] that the threads of `pid` have used so far (the first field of each
+// thread's schedstat). Unlike the time on the clock it hardly grows when other work on the
+// machine takes the processor away.
+long long CpuNs(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            if (FILE *file
+                = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+                long long ns = 0;
+                if (std::fscanf(file, "%lld", &ns) == 1)
+                    total += ns;
+                std::fclose(file);
+            }
+        }
+        closedir(dir);
+    }
+    return total;
+}
 
 // The process that owns `window`, from the _NET_WM_PID that Qt sets; 0 when it has none.
 long OwnerOf(Display *display, Window window)
@@ -95,9 +122,11 @@ bool Start(Display *display, const char *exe, const char *argument, int settleMs
         if (event.type != MapNotify || event.xmap.override_redirect)
             continue;
         const long long at = NowNs();
+        const long long cpu = CpuNs(pid);
         if (OwnerOf(display, event.xmap.window) != pid)
             continue;
         run.mappedMs = static_cast<double>(at - started) / 1e6;
+        run.cpuMs = static_cast<double>(cpu) / 1e6;
         mapped = true;
     }
     if (mapped)
@@ -140,7 +169,7 @@ int main(int argc, char *argv[])
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     const char *arguments[2] = { "--stay", nullptr };
-    std::vector<double> time[2], memory[2], ratios;
+    std::vector<double> time[2], cpu[2], memory[2], ratios;
     for (int i = 0; i <= rounds; ++i) { // round 0 warms the caches and is not counted
         double roundMs[2] = {};
         for (int which = 0; which < 2; ++which) { // interleaved, so both see the same machine
@@ -152,6 +181,7 @@ int main(int argc, char *argv[])
             roundMs[which] = run.mappedMs;
             if (i > 0) {
                 time[which].push_back(run.mappedMs);
+                cpu[which].push_back(run.cpuMs);
                 memory[which].push_back(run.peakMiB);
             }
         }
@@ -166,7 +196,10 @@ int main(int argc, char *argv[])
         "ratio", "goal");
     std::printf("%-34s %10.1f %10.1f %8.2f %6s\n", "window mapped [ms]", bareMs, menuMs,
         menuMs / bareMs, "1.6");
-    std::printf("%-34s %10.1f %10.1f %8.2f %6s\n", "peak memory [MiB]", bareMiB, menuMiB,
+    const double bareCpu = Median(cpu[0]), menuCpu = Median(cpu[1]);
+    std::printf("%-34s %10.1f %10.1f %8.2f\n", "processor time until mapped [ms]", bareCpu, menuCpu,
+        menuCpu / bareCpu);
+    std::printf("%-34s %10.2f %10.2f %8.3f %6s\n", "peak memory [MiB]", bareMiB, menuMiB,
         menuMiB / bareMiB, "1.25");
     std::printf("%-34s %10s %10s %8.2f..%.2f (quartiles of %d rounds)\n",
         "window mapped, ratio per round", "", "", Quantile(ratios, 0.25), Quantile(ratios, 0.75),
