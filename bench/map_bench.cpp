@@ -11,12 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -39,28 +37,16 @@ struct Run
     double peakMiB = 0;
 };
 
-// Processor time [ns] that the threads of `pid` have used so far (the first field of each
-// thread's schedstat). Unlike the time on the clock it hardly grows when other work on the
+// Processor time [ns] that process `pid` has used so far, all its threads together, those that
+// have ended included. Unlike the time on the clock it hardly grows when other work on the
 // machine takes the processor away.
 long long CpuNs(pid_t pid)
 {
-    long long total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = opendir(tasks.c_str())) {
-        while (const dirent *entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            if (FILE *file
-                = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
-                long long ns = 0;
-                if (std::fscanf(file, "%lld", &ns) == 1)
-                    total += ns;
-                std::fclose(file);
-            }
-        }
-        closedir(dir);
-    }
-    return total;
+    clockid_t clock {};
+    timespec used {};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        return 0;
+    return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
 }
 
 // The process that owns `window`, from the _NET_WM_PID that Qt sets; 0 when it has none.
