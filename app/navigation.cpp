@@ -15,6 +15,7 @@
 #include "calculators/Form_TarvanH.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "formkit/desktop.h"
 #include "formkit/formkit.h"
 #include "stories/Form_EQ.h"
 
@@ -110,6 +111,7 @@ void WireNavigation(QWidget *window)
 
 void OpenWindow(QWidget *opener, WindowFactory factory)
 {
+    formkit::InstallQtTranslation(); // the windows' boxes have Qt's context menus
     std::unique_ptr<QDialog> window(factory(opener));
     WireNavigation(window.get());
     window->setModal(true);
