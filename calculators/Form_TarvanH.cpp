@@ -163,7 +163,7 @@ QLayout *Form_TarvanH::MakeResults()
         "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
     list6_ = formkit::MakeList(this, QStringLiteral("List6"), SystemEntries());
     list6_->setMinimumWidth(540);
-    FitRows(list6_, 10);
+    FitRows(list6_, 10, list6_->sizeHintForColumn(0) > list6_->minimumWidth());
     results->addWidget(list6_);
     QLineEdit *period = formkit::MakeResultBox(this, QStringLiteral("Text3"));
     QFont periodFont = period->font();

@@ -212,9 +212,11 @@ QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *la
 {
     QLabel *label = formkit::MakeLabel(parent, QString::fromLatin1(labelName), prompt);
     QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(listName), entries);
-    formkit::FitRows(list, rows);
     // Wide enough for the entries, short of the very long system names which scroll instead.
-    list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 420));
+    const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8;
+    constexpr int kWidest = 420;
+    list->setMinimumWidth(std::min(wanted, kWidest));
+    formkit::FitRows(list, rows, wanted > kWidest);
     layout->addWidget(label);
     layout->addWidget(list);
     return list;
@@ -277,22 +279,27 @@ BuildingSketch::BuildingSketch(QWidget *parent, QWidget *middle)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(90, 4, 12, 4);
-    layout->addWidget(formkit::MakeLabel(parent, QStringLiteral("Label1(4)"), "تراز بام"));
+    roof_ = formkit::MakeLabel(parent, QStringLiteral("Label1(4)"), "تراز بام");
+    base_ = formkit::MakeLabel(parent, QStringLiteral("Label1(3)"), "تراز پايه");
+    layout->addWidget(roof_);
     layout->addStretch();
     if (middle)
         layout->addWidget(middle);
     layout->addStretch();
-    layout->addWidget(formkit::MakeLabel(parent, QStringLiteral("Label1(3)"), "تراز پايه"));
+    layout->addWidget(base_);
     setMinimumHeight(120);
 }
 
 void BuildingSketch::paintEvent(QPaintEvent *)
 {
-    // The building stands at the left edge; the level lines run from it under the labels.
+    // The building stands at the left edge, from the roof line under "تراز بام" down to the
+    // ground line over "تراز پايه": the level lines run from it to the labels, never through them.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(6, 10, -6, -10);
-    const QRectF body(area.left(), area.top(), 60, area.height());
+    const QRectF area = QRectF(rect()).adjusted(6, 0, -6, 0);
+    const double roof = roof_->geometry().bottom() + 3;
+    const double ground = base_->geometry().top() - 3;
+    const QRectF body(area.left(), roof, 60, std::max(ground - roof, 10.0));
     p.setPen(QPen(QColor(0x42, 0x42, 0x42), 1.5));
     p.setBrush(QColor(0xec, 0xef, 0xf1));
     p.drawRect(body);

@@ -98,6 +98,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *roof_ = nullptr;
+    QLabel *base_ = nullptr;
 };
 
 } // namespace calculators

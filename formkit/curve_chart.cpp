@@ -231,9 +231,14 @@ void SpectrumChart::paintEvent(QPaintEvent *)
     PaintTags(p, area);
     PaintLegend(p, area);
     p.setPen(ink);
-    if (marker_ && !markerLabel_.isEmpty())
-        DrawText(p, ToPixel(QPointF(*marker_, vertical_.max), area) - QPointF(0, 4),
-            Qt::AlignHCenter | Qt::AlignBottom, markerLabel_);
+    if (marker_ && !markerLabel_.isEmpty()) {
+        // Inside the plot at its top, beside the marker's line (on its left once past the middle,
+        // clear of the legend): never over the axis titles.
+        const QPointF top = ToPixel(QPointF(*marker_, vertical_.max), area);
+        const bool left = top.x() > area.center().x();
+        DrawText(p, top + QPointF(left ? -4 : 4, 3),
+            (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, markerLabel_);
+    }
 
     // The caption line under everything.
     p.setFont(ChartFont());

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "formkit/desktop.h"
 #include "formkit/formkit.h"
 
 namespace formkit {
@@ -40,6 +41,7 @@ QString AskSavePath(QWidget *parent, const QString &caption, const QString &sugg
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
+    InstallQtTranslation();
     QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName), filter);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

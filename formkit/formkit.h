@@ -43,8 +43,9 @@ QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view te
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name);
 QListWidget *MakeList(
     QWidget *parent, const QString &name, std::span<const std::string_view> entries);
-// Makes a list exactly tall enough for `rows` entries.
-void FitRows(QListWidget *list, int rows);
+// Makes a list exactly tall enough for `rows` entries, and a sideways scroll bar under them when
+// `sideways` says the entries are wider than the list.
+void FitRows(QListWidget *list, int rows, bool sideways = false);
 QPushButton *MakeButton(
     QWidget *parent, const QString &name, std::string_view caption, std::string_view tooltip);
 

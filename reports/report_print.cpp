@@ -1,23 +1,28 @@
 #include "reports/report_print.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextOption>
 
+#ifndef ZARIB_PRINTER_MODULE
+#include "reports/report_printer.h"
+#endif
+
 namespace reports {
-namespace {
 
 QPageLayout A4Portrait()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
+
+namespace {
 
 // The report asks for "nazanin": on Windows that face is usually installed as "B Nazanin", or not
 // at all; the Windows program carries Nazli, which Debian's font configuration also maps it to.
@@ -72,13 +77,27 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
 
 PrintResult PrintToDefaultPrinter(const Page &page)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return PrintResult::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(A4Portrait());
-    printer.setDocName(QStringLiteral("Zarib2800 report"));
-    return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
+#ifdef ZARIB_PRINTER_MODULE
+    // Installed beside the program's other files (lib/zarib2800 next to bin), or where the
+    // environment says (the tests' build tree).
+    using Print = int (*)(const Page *);
+    static const Print print = []() -> Print {
+        const QString name = QStringLiteral(ZARIB_PRINTER_MODULE);
+        QStringList places
+            = { QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zarib2800") };
+        if (const QString given = qEnvironmentVariable("ZARIB2800_PRINTER_DIR"); !given.isEmpty())
+            places.prepend(given);
+        for (const QString &place : places) {
+            QLibrary module(place + QLatin1Char('/') + name);
+            if (module.load())
+                return reinterpret_cast<Print>(module.resolve("zarib2800_print_page"));
+        }
+        return nullptr;
+    }();
+    return print ? static_cast<PrintResult>(print(&page)) : PrintResult::PrinterFailed;
+#else
+    return PrintWithQtPrintSupport(page);
+#endif
 }
 
 QByteArray PdfDocument(const Page &page)

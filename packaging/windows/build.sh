@@ -26,7 +26,7 @@ trap 'echo "windows build FAILED at step: $step (see the lines above)" >&2' ERR
 . "$root/scripts/deps.sh"
 WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n
   g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine wine64 xvfb xauth x11-utils
-  imagemagick googletest dpkg-dev xz-utils zip fonts-farsiweb fonts-liberation2)
+  imagemagick googletest dpkg-dev xz-utils zip poppler-utils fonts-farsiweb fonts-liberation2)
 
 qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'; }
 
@@ -116,6 +116,82 @@ run_tests() {
   ctest --test-dir "$build" --output-on-failure --timeout 600
 }
 
+# The real program under Wine on a virtual screen: the smoke walk opens every window through the
+# navigation map, computes the worked example and writes its report as a PDF; then the program
+# itself is started and its menu photographed for the README.
+smoke() {
+  step="the program under Wine"
+  wine_env
+  local out="$build/smoke"
+  rm -rf "$out"
+  mkdir -p "$out"
+  xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
+    set -e
+    out="$1"; build="$2"; docs="$3"
+    wine "$build/tools/smoke.exe" "$(winepath -w "$out")" | tee "$out/smoke.log"
+    wine "$build/app/zarib2800.exe" &
+    program=$!
+    for _ in $(seq 1 60); do
+      sleep 0.5
+      xwininfo -root -tree | grep -q "2800 ويرايش 4" && break
+    done
+    sleep 2
+    xwininfo -root -tree | grep "2800 ويرايش 4" | head -1
+    import -window root "$docs/windows-menu.png"
+    kill "$program" 2>/dev/null || true
+    wineserver -k || true
+  ' _ "$out" "$build" "$root/docs"
+  grep -q "smoke: every step passed" "$out/smoke.log"
+  head -c 4 "$out/report.pdf" | grep -q "%PDF"
+  pdftotext "$out/report.pdf" - | grep -q "0.1042"
+  echo "smoke under Wine: every window opened, the worked example's numbers, the report as PDF"
+}
+
+# One self-contained .exe in a zip, and the NSIS installer.
+package() {
+  step="packages"
+  local version exe
+  version="$(sed -n 's/^project(Zarib2800 VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+  exe="$build/app/zarib2800.exe"
+  mkdir -p "$dist"
+  rm -f "$dist/zarib2800-$version-win64.zip"
+  local stage="$build/zip/zarib2800-$version-win64"
+  rm -rf "$build/zip"
+  mkdir -p "$stage"
+  cp "$exe" "$stage/zarib2800.exe"
+  cp "$root/LICENSE" "$stage/LICENSE.txt"
+  cp "$root/THIRD-PARTY-NOTICES.txt" "$stage/"
+  (cd "$build/zip" && zip -q -r "$dist/zarib2800-$version-win64.zip" "zarib2800-$version-win64")
+  makensis -V2 -DVERSION="$version" -DEXE="$exe" -DROOT="$root" \
+    -DOUT="$dist/zarib2800-$version-setup.exe" "$here/installer.nsi"
+  ls -l "$dist"
+}
+
+# The installer, tried under Wine in a prefix of its own: a per-user install without
+# administrator rights (program, Start-menu entry, desktop shortcut), then its uninstaller.
+check_installer() {
+  step="the installer under Wine"
+  local version prefix local_programs
+  version="$(sed -n 's/^project(Zarib2800 VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+  prefix="$cache/wine-installer"
+  rm -rf "$prefix"
+  (
+    export WINEPREFIX="$prefix" WINEDEBUG=-all
+    wineboot -i >/dev/null 2>&1 || true
+    wine "$dist/zarib2800-$version-setup.exe" /S /CurrentUser
+    sleep 2
+    local_programs="$(find "$prefix/drive_c/users" -maxdepth 5 -type d -name Zarib2800 | head -1)"
+    test -f "$local_programs/zarib2800.exe"
+    find "$prefix/drive_c/users" -name "ضرايب زلزله 2800.lnk" | grep -q "Start Menu"
+    wine "$local_programs/uninstall.exe" /S /CurrentUser
+    sleep 3
+    test ! -e "$local_programs/zarib2800.exe"
+    wineserver -k || true
+  )
+  rm -rf "$prefix" "$HOME/ضرايب زلزله 2800.lnk"
+  echo "installer under Wine: installed for the current user without rights, and uninstalled"
+}
+
 main() {
   local what="${1:-all}"
   step="installing packages"
@@ -124,7 +200,9 @@ main() {
     qt) build_qt ;;
     program) build_qt; build_program ;;
     test) run_tests ;;
-    all) build_qt; build_program; run_tests ;;
+    smoke) smoke ;;
+    package) package; check_installer ;;
+    all) build_qt; build_program; run_tests; smoke; package; check_installer ;;
     *) echo "unknown step: $what" >&2; exit 2 ;;
   esac
 }
