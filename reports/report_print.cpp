@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace reports {
@@ -35,6 +36,22 @@ void EnsureReportFaces()
         return true;
     }();
     (void)done;
+}
+
+// Lays the HTML out for the device and prints it page by page. The document takes the device's
+// page layout: A4 without margins of its own, so that the text layout's 2 cm are all there is.
+void PrintHtml(const QString &html, QPagedPaintDevice &device)
+{
+    EnsureReportFaces();
+    QTextDocument document;
+    QFont font(QStringLiteral("nazanin"));
+    font.setPointSize(11);
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document.setDefaultTextOption(option);
+    document.setHtml(html);
+    document.print(&device);
 }
 
 } // namespace
@@ -95,6 +112,37 @@ QByteArray PdfDocument(const Page &page)
     } // the writer finishes the document when it goes
     const QByteArray document = buffer.data();
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
+        return {};
+    return document;
+}
+
+PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PrintResult::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageLayout(A4Portrait());
+    printer.setDocName(title);
+    PrintHtml(html, printer);
+    return printer.printerState() == QPrinter::Error ? PrintResult::PrinterFailed
+                                                     : PrintResult::Printed;
+}
+
+QByteArray HtmlPdfDocument(const QString &html, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(A4Portrait());
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Zarib2800"));
+        writer.setTitle(title);
+        PrintHtml(html, writer);
+    } // the writer finishes the document when it goes
+    const QByteArray document = buffer.data();
+    if (!document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include "reports/report_page.h"
 
@@ -20,5 +21,11 @@ PrintResult PrintToDefaultPrinter(const Page &page);
 
 // The page as a one-page A4 PDF document, painted in memory; empty when it could not be painted.
 QByteArray PdfDocument(const Page &page);
+
+// A report of several pages written as HTML (right-to-left paragraphs and left-to-right ones),
+// laid out by Qt's text layout on A4 portrait with margins of 2 cm, broken into pages between
+// lines, each page numbered at its foot. The faces named in it resolve as the one-page report's.
+PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title);
+QByteArray HtmlPdfDocument(const QString &html, const QString &title);
 
 } // namespace reports
