@@ -144,10 +144,12 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
         { std::move(*directions[0]), std::move(*directions[1]) } };
 }
 
+// A left-to-right mark after "T(Etabs)" where Persian follows it: without one, its closing
+// parenthesis would take the sentence's direction and stand mirrored before the symbol.
 const std::array<SheetRowKey, 22> kSheetRowKeys = { {
     { "T", "زمان تناوب تجربی T به ثانیه" },
     { "T125", "زمان تناوب تجربی افزوده 1.25T به ثانیه" },
-    { "Tetabs", "زمان تناوب تحلیلی T(Etabs) به ثانیه" },
+    { "Tetabs", "زمان تناوب تحلیلی T(Etabs)\u200E به ثانیه" },
     { "Tdesign", "زمان تناوب طرح به ثانیه" },
     { "B1", "ضریب شکل طیف B1" },
     { "N", "ضریب اصلاح طیف N" },

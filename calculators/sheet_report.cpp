@@ -219,7 +219,7 @@ public:
     void Formula(const std::string &text)
     {
         html_ += "<p dir=\"ltr\" align=\"right\" style=\"margin-top:1px; margin-bottom:1px; "
-                 "font-family:arial; font-size:10pt;\">"
+                 "font-family:arial; font-size:10pt; white-space:pre-wrap;\">"
             + Escaped(text) + "</p>\n";
     }
     void Labelled(std::string_view label, const std::string &value)
@@ -276,15 +276,15 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
     page.Labelled("نوع پهنه برای ضریب N", Chosen(seismic::kHazardClassTexts, in.hazardClass));
     page.Labelled("نوع زمین", Chosen(seismic::kSoilTypeTexts, in.soil));
     const seismic::SoilParameters &soil = result.site.soil;
-    page.Formula("T0 = " + FormatShortest(soil.T0) + " s,   Ts = " + FormatShortest(soil.Ts)
-        + " s,   S = " + FormatShortest(soil.S) + ",   S0 = " + FormatShortest(soil.S0));
+    page.Formula("T0 = " + FormatShortest(soil.T0) + " s    Ts = " + FormatShortest(soil.Ts)
+        + " s    S = " + FormatShortest(soil.S) + "    S0 = " + FormatShortest(soil.S0));
     page.Labelled("گروه اهمیت ساختمان", Chosen(seismic::kImportanceGroupTexts, in.importance));
     page.Formula("I = " + FormatShortest(result.site.I));
     page.Labelled(
         "آیا میانقاب برای حرکت سازه مانع ایجاد می‌کند",
         Chosen(seismic::kInfillTexts, in.infill));
     page.Formula("f = " + FormatShortest(result.infillFactor));
-    page.Labelled("افزایش 25 درصد زمان تناوب تجربی، بدون T(Etabs)",
+    page.Labelled("افزایش 25 درصد زمان تناوب تجربی، بدون T(Etabs)\u200E",
         Chosen(seismic::kIncreaseTexts, in.increase));
     for (int index = 0; index < kSheetDirections; ++index) {
         const auto slot = static_cast<std::size_t>(index);
@@ -325,8 +325,8 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
         page.Heading(
             "ضرایب طرح در زمان تناوب طرح T = " + Value(t.periods, "Tdesign") + " ثانیه", 12);
         page.Labelled("سیستم مقاوم جانبی", Chosen(SystemEntries(), d.lateralSystem));
-        page.Formula("Ru = " + Value(t.design, "Ru") + ",   Ω0 = " + Value(t.design, "Omega0")
-            + ",   Cd = " + Value(t.design, "Cd") + ",   Hmax = " + Value(t.design, "Hmax"));
+        page.Formula("Ru = " + Value(t.design, "Ru") + "    Ω0 = " + Value(t.design, "Omega0")
+            + "    Cd = " + Value(t.design, "Cd") + "    Hmax = " + Value(t.design, "Hmax"));
         for (const std::string &line : f.design)
             page.Formula(line);
 

@@ -60,6 +60,8 @@ inline QString Folded(const QString &text)
     folded.replace(QChar(0x0649), QChar(0x064A)); // Alef Maksura
     folded.replace(QChar(0x0643), QChar(0x06A9)); // Arabic Kaf
     folded.remove(QChar(0x200C)); // zero-width non-joiner
+    folded.remove(QChar(0x200E)); // left-to-right mark
+    folded.remove(QChar(0x200F)); // right-to-left mark
     return folded;
 }
 
