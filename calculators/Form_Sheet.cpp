@@ -43,14 +43,28 @@ QLabel *OwnLabel(QWidget *parent, const QString &name, std::string_view text)
     return label;
 }
 
+// Bold, in a colour of its own. Fonts and palettes, not style sheets: the window has many labels
+// and opens in a few milliseconds only without the style-sheet engine.
+void Emphasise(QLabel *label, std::optional<QColor> colour = std::nullopt, double scale = 1.0)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    if (colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *colour);
+        label->setPalette(palette);
+    }
+}
+
+const QColor kHeadingColour(0x0d, 0x47, 0xa1);
+const QColor kSectionColour(0x1b, 0x5e, 0x20);
+
 QLabel *Heading(QWidget *parent, const QString &name, std::string_view text)
 {
     QLabel *label = OwnLabel(parent, name, text);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.15);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    Emphasise(label, kHeadingColour, 1.15);
     return label;
 }
 
@@ -176,11 +190,14 @@ QLayout *Form_Sheet::MakeDirection(int direction)
         5);
     const std::string systemLabel = ("Label6" + name).toStdString();
     const std::string systemList = ("List6" + name).toStdString();
-    lateralSystems_[slot] = AddLabelledList(column, this, systemLabel.c_str(),
-        "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد ", systemList.c_str(),
-        SystemEntries(), 6);
-    // Two of these side by side: narrower than the calculators' own, the long names scroll.
-    lateralSystems_[slot]->setMinimumWidth(std::min(lateralSystems_[slot]->minimumWidth(), 380));
+    // Two of these stand side by side, narrower than the calculators' own: the system names are
+    // all wider than the list and scroll sideways, so their widths need not be measured here.
+    column->addWidget(MakeLabel(
+        this, Qs(systemLabel), "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
+    lateralSystems_[slot] = formkit::MakeList(this, Qs(systemList), SystemEntries());
+    lateralSystems_[slot]->setMinimumWidth(380);
+    formkit::FitRows(lateralSystems_[slot], 6, true);
+    column->addWidget(lateralSystems_[slot]);
     const std::string boxLabel = ("LabelT" + name).toStdString();
     periods_[slot] = AddInputRow(
         column, this, boxLabel.c_str(), kSheetPeriodCaptions[slot], kSheetPeriodBoxes[slot]);
@@ -203,13 +220,13 @@ QLayout *Form_Sheet::MakeResults()
     for (int direction = 0; direction < kSheetDirections; ++direction) {
         const std::string name(kSheetDirectionNames[static_cast<std::size_t>(direction)]);
         QLabel *column = OwnLabel(this, Qs("Column" + name), "جهت " + name);
-        column->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Emphasise(column);
         table->addWidget(column, line, 1 + direction, Qt::AlignCenter);
     }
     ++line;
     const auto section = [&](const char *name, std::string_view text) {
         QLabel *heading = OwnLabel(this, QString::fromLatin1(name), text);
-        heading->setStyleSheet(QStringLiteral("color: #1b5e20; font-weight: bold;"));
+        Emphasise(heading, kSectionColour);
         table->addWidget(heading, line++, 0, 1, 3);
     };
     for (const SheetRowKey &key : kSheetRowKeys) {
@@ -230,8 +247,7 @@ QLayout *Form_Sheet::MakeResults()
                 kSheetNoValue);
             value->setAlignment(Qt::AlignCenter);
             value->setMinimumWidth(90);
-            value->setStyleSheet(QStringLiteral("font-weight: bold;"));
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            Emphasise(value);
             table->addWidget(value, line, 1 + direction);
         }
         ++line;
@@ -242,13 +258,12 @@ QLayout *Form_Sheet::MakeResults()
     for (const std::string_view name : kSheetDirectionNames) {
         QLabel *heading = OwnLabel(this, QStringLiteral("Notes") + Qs(name),
             "زمان تناوب طرح و کنترل‌ها، جهت " + std::string(name));
-        heading->setStyleSheet(QStringLiteral("color: #1b5e20; font-weight: bold;"));
+        Emphasise(heading, kSectionColour);
         notes->addWidget(heading);
         for (const char *part : { "(Case)", "(Checks)" }) {
             QLabel *note = OwnLabel(this, Qs(name) + QLatin1String(part), " ");
             note->setWordWrap(true);
             note->setMinimumWidth(260);
-            note->setTextInteractionFlags(Qt::TextSelectableByMouse);
             notes->addWidget(note);
         }
         notes->addSpacing(12);
