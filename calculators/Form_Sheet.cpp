@@ -147,6 +147,7 @@ QLayout *Form_Sheet::MakeSite()
     auto *town = new QHBoxLayout;
     townLabel_ = OwnLabel(this, QStringLiteral("SheetTown"), kNoTown);
     townLabel_->setWordWrap(true);
+    townLabel_->setContentsMargins(12, 0, 0, 0); // as the notes of the results, below
     townClear_ = formkit::MakeButton(this, QStringLiteral("TownClear"), "حذف شهر",
         "شهر برگزیده را از برگه برمی‌دارد؛ پهنه و نوع پهنه همان که برگزیده‌اید می‌ماند.");
     formkit::InReadingOrder(townClear_);
@@ -264,6 +265,9 @@ QLayout *Form_Sheet::MakeResults()
             QLabel *note = OwnLabel(this, Qs(name) + QLatin1String(part), " ");
             note->setWordWrap(true);
             note->setMinimumWidth(260);
+            // A wrapped right-to-left line is placed with the blank it broke at, which would
+            // push its last word past the label's left edge: room for it there.
+            note->setContentsMargins(12, 0, 0, 0);
             notes->addWidget(note);
         }
         notes->addSpacing(12);
