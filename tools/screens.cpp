@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/Form_MAINS.h"
 #include "app/Form_PAHNEBANDI.h"
@@ -142,6 +144,12 @@ int main(int argc, char *argv[])
                 calculators::Form_Sheet w;
                 CalculateSheetExample(&w);
                 formkit::PlaceOnScreen(&w, nullptr); // as the program sizes it on its screen
+                w.show();
+                QApplication::processEvents();
+                // Scrolled to the table of results, as after a calculation.
+                auto *body = w.findChild<QScrollArea *>(QStringLiteral("Body"));
+                const auto *results = w.findChild<QWidget *>(QStringLiteral("ResultsHeading"));
+                body->verticalScrollBar()->setValue(results->y() - 8);
                 Save(&w, path);
             } },
         { "sheet-whole",
