@@ -297,8 +297,8 @@ void Form_Sheet::MakeButtons()
             "ورودی‌های برگه را از یک پرونده پروژه می‌خواند." },
     };
     QPushButton *command1 = AddButtonRow(footer(), this, buttons);
-    for (const ButtonSpec &spec : buttons)
-        formkit::InReadingOrder(findChild<QPushButton *>(QLatin1String(spec.name)));
+    for (const ButtonSpec &button : buttons)
+        formkit::InReadingOrder(findChild<QPushButton *>(QLatin1String(button.name)));
     SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_Sheet::Command1_Click);
     copy_ = findChild<QPushButton *>(QStringLiteral("CopyLoadPatterns"));

@@ -427,6 +427,8 @@ bool ReadsInOrder(const std::vector<pdf::Word> &line, const std::vector<const ch
             return false;
         leftOf = next->left;
     }
+    if (latin.empty())
+        return true;
     // The formula's words side by side in the line's order from the left.
     for (std::size_t start = 0; start + latin.size() <= line.size(); ++start) {
         bool all = true;
