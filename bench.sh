@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Release build with the benchmarks and prints their figures: start-up against a bare Qt
 # window, opening every window, a calculate press of each calculator, the report, and the model.
+# ./bench.sh startup prints the start-up figures only.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -17,9 +18,20 @@ screen() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1366x768x24" "$@"; fi
 }
 
-echo "== start-up, whole process, until the window is first painted"
-screen "$bin/startup_bench" "$bin/bare_window" "$bin/menu_probe" 31 2>/dev/null
-echo
+# What a user waits for: the program itself, until the X server has mapped its window.
+startup() {
+  echo "== start-up, whole process, until the window is mapped (the program itself)"
+  screen "$bin/map_bench" "$bin/bare_window" build/bench/app/zarib2800 10
+  echo
+  echo "== start-up, whole process, until the menu is first painted (main()'s steps, no icon)"
+  screen "$bin/startup_bench" "$bin/bare_window" "$bin/menu_probe" 31 2>/dev/null
+  echo
+}
+if [ "${1:-}" = startup ]; then
+  startup
+  exit 0
+fi
+startup
 echo "== windows"
 screen "$bin/windows_bench" 2>/dev/null
 echo

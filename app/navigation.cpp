@@ -16,6 +16,7 @@
 #include "calculators/Form_TarvanH.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "formkit/desktop.h"
 #include "formkit/formkit.h"
 #include "stories/Form_EQ.h"
 
@@ -71,6 +72,27 @@ std::span<const ActionRule> ActionMap()
     return kActions;
 }
 
+QString OpenedName(const NavigationRule &rule)
+{
+    const std::unique_ptr<QDialog> probe(rule.open(nullptr));
+    return probe->objectName();
+}
+
+std::vector<const NavigationRule *> RouteTo(const NavigationRule &rule)
+{
+    std::vector<const NavigationRule *> route { &rule };
+    while (QLatin1String(route.front()->opener) != QLatin1String("Form_MAINS")) {
+        const NavigationRule *before = nullptr;
+        for (const NavigationRule &other : kNavigation)
+            if (OpenedName(other) == QLatin1String(route.front()->opener))
+                before = &other;
+        if (!before)
+            break;
+        route.insert(route.begin(), before);
+    }
+    return route;
+}
+
 void WireNavigation(QWidget *window)
 {
     const QString opener = window->objectName();
@@ -92,6 +114,7 @@ void WireNavigation(QWidget *window)
 
 void OpenWindow(QWidget *opener, WindowFactory factory)
 {
+    formkit::InstallQtTranslation(); // the windows' boxes have Qt's context menus
     std::unique_ptr<QDialog> window(factory(opener));
     WireNavigation(window.get());
     window->setModal(true);

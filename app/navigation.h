@@ -4,6 +4,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
+
+#include <QString>
 
 class QDialog;
 class QWidget;
@@ -30,6 +33,13 @@ struct ActionRule
 };
 
 std::span<const ActionRule> ActionMap();
+
+// The objectName of the window a rule opens.
+QString OpenedName(const NavigationRule &rule);
+
+// The rules whose buttons a user presses, from the main menu on, to reach the window of `rule`
+// (`rule` last).
+std::vector<const NavigationRule *> RouteTo(const NavigationRule &rule);
 
 // Connects every button of `window` that the two maps name.
 void WireNavigation(QWidget *window);

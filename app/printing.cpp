@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "calculators/Form_Sheet.h"
+#include "formkit/desktop.h"
 #include "formkit/files.h"
 #include "formkit/formkit.h"
 #include "reports/report_print.h"
@@ -72,6 +73,7 @@ void Print(QWidget *window, const Printable &printable)
     const QString why = result == reports::PrintResult::NoPrinter
         ? formkit::Qs("هيچ چاپگري روي اين رايانه نصب نشده است؛ گزارش چاپ نشد.")
         : formkit::Qs("چاپگر پيش فرض صفحه را نپذيرفت؛ گزارش چاپ نشد.");
+    formkit::InstallQtTranslation();
     QMessageBox question(QMessageBox::Warning, formkit::Qs("چاپ گزارش"),
         why + QLatin1Char('\n')
             + formkit::Qs("آيا مي خواهيد همين صفحه را در يک فايل PDF ذخيره کنيد؟"),

@@ -8,18 +8,25 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+// Watches every paint in the program: a window whose contents cover it wholly (a scroll area with
+// no margin) is never sent a paint event of its own, only its children are.
 class FirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaint(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() && window_
+            && static_cast<QWidget *>(watched)->window() == window_) {
             seen_ = true;
             // After the paint itself has been handled and flushed.
             QTimer::singleShot(0, [] {
@@ -35,10 +42,11 @@ protected:
     }
 
 private:
+    QPointer<QWidget> window_;
     bool seen_ = false;
 };
 
 inline void ReportFirstPaint(QWidget &window)
 {
-    window.installEventFilter(new FirstPaint(&window));
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(&window));
 }

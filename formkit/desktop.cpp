@@ -24,6 +24,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ContextMenu)
+            InstallQtTranslation(); // before the widget builds its menu
         if (event->type() == QEvent::KeyPress) {
             // Enter on a focused button (key presses go to the focused control) presses it, in
             // dialogs and in the main menu alike.
@@ -55,12 +57,28 @@ protected:
 
 void SetUpDesktopBehaviour(QApplication &app)
 {
+    app.installEventFilter(new DesktopBehaviour(&app));
+}
+
+void InstallQtTranslation()
+{
     // Qt's Persian translation, carried in the program, so that the file dialogs and message
     // boxes speak Persian on every machine.
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/translations/qtbase_fa.qm")))
-        QApplication::installTranslator(translator);
-    app.installEventFilter(new DesktopBehaviour(&app));
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    auto *translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral(":/translations/qtbase_fa.qm"))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    // No window open now shows a text of Qt's (the menu has none), and every one that does is
+    // made after this: none needs telling that the language changed, and the menu is spared a
+    // repaint that would change nothing.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace formkit

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "formkit/desktop.h"
 #include "formkit/formkit.h"
 
 namespace formkit {
@@ -50,6 +51,7 @@ QString AskSavePath(QWidget *parent, const QString &caption, const QString &sugg
     const QString &filter, const QString &suffix)
 {
     const QString folder = DocumentsFolder();
+    InstallQtTranslation();
     QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName), filter);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -67,6 +69,7 @@ QString AskOpenPath(
     const QString folder = !startPath.isEmpty() && start.absoluteDir().exists()
         ? start.absolutePath()
         : DocumentsFolder();
+    InstallQtTranslation();
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

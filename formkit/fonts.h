@@ -3,11 +3,19 @@
 // report asks for "nazanin" and "arial", which fontconfig maps to Nazli and Liberation Sans.
 #pragma once
 
+#include <functional>
+
+#include <QStringList>
+
 class QApplication;
 
 namespace formkit {
 
 // Loads the bundled fonts, sets the screen font chain and the right-to-left direction.
 void SetUpApplication(QApplication &app);
+
+// The families of the windows' font: those of "B Mehr" and "Arial Unicode MS" that `installed`
+// finds, in that order, then the bundled Vazirmatn.
+QStringList ScreenFamilies(const std::function<bool(const QString &)> &installed);
 
 } // namespace formkit

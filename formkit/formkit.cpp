@@ -4,13 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
 
@@ -61,6 +64,70 @@ protected:
     }
 };
 
+// A label that lays its text out once for both of its size hints. QLabel lays the text out three
+// times for them (with no width given, at the greatest width and at no width), and for a line
+// that does not wrap all three come to the same size; shaping a Persian line is the dearest step
+// in opening a window, the menu included. A label that wraps, shows rich or selectable text, a
+// frame, an indent, a margin, a picture or a mnemonic is measured by QLabel itself. It has no
+// meta-object of its own: to everything that asks (qobject_cast, the class name), it is a QLabel.
+class OneLineLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const std::optional<QSize> hint = LineSize();
+        return hint ? *hint : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const std::optional<QSize> hint = LineSize();
+        return hint ? *hint : QLabel::minimumSizeHint();
+    }
+
+private:
+    // The size QLabel works out for a line of plain text, or nothing where QLabel must measure.
+    std::optional<QSize> LineSize() const
+    {
+        ensurePolished(); // the style may set the font
+        const QString shown = text();
+        if (shown.isEmpty() || wordWrap() || frameWidth() != 0 || indent() >= 0 || margin() != 0
+            || !pixmap().isNull()
+            || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
+            || textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText
+            || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))
+            || (buddy() && shown.contains(QLatin1Char('&'))))
+            return std::nullopt;
+        const QFont current = font();
+        const QMargins margins = contentsMargins();
+        if (!measured_ || shown != measuredText_ || current != measuredFont_
+            || margins != measuredMargins_) {
+            // As QLabel asks the font for it when the label has no width to keep to.
+            const int width = 2000 - (margins.left() + margins.right());
+            const int flags
+                = (QStyle::visualAlignment(
+                       shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment())
+                      & ~(Qt::AlignVCenter | Qt::AlignHCenter))
+                | Qt::TextExpandTabs;
+            const QRect bounds = fontMetrics().boundingRect(0, 0, width, 2000, flags, shown);
+            measuredSize_ = bounds.size()
+                + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+            measuredText_ = shown;
+            measuredFont_ = current;
+            measuredMargins_ = margins;
+            measured_ = true;
+        }
+        return measuredSize_.expandedTo(minimumSize());
+    }
+
+    mutable bool measured_ = false;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QMargins measuredMargins_;
+    mutable QSize measuredSize_;
+};
+
 } // namespace
 
 void InReadingOrder(QWidget *control)
@@ -75,7 +142,7 @@ bool IsInReadingOrder(const QWidget *control)
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text)
 {
-    auto *label = new QLabel(Qs(text), parent);
+    auto *label = new OneLineLabel(Qs(text), parent);
     label->setObjectName(name);
     return label;
 }

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,32 @@ public:
             horizontalHeader()->sizeHint().height() + 3 * verticalHeader()->defaultSectionSize());
     }
 };
+
+struct NameWidths
+{
+    int town = 0;
+    int province = 0;
+};
+
+// The advance of the widest town's name and of the widest province's, in the table's font on its
+// screen. Shaping the 1,166 names takes longer than all the rest of opening a window, so it is
+// done once for each font and resolution, and each province is measured once, not once a town.
+NameWidths WidestNames(const QWidget *table)
+{
+    static QHash<QString, NameWidths> measured;
+    const QString key
+        = table->font().key() + QLatin1Char('@') + QString::number(table->logicalDpiX());
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    const QFontMetrics cell = table->fontMetrics();
+    NameWidths widest;
+    for (const seismic::Town &town : seismic::Towns())
+        widest.town = std::max(widest.town, cell.horizontalAdvance(Qs(town.name)));
+    for (const std::string_view province : seismic::Provinces())
+        widest.province = std::max(widest.province, cell.horizontalAdvance(Qs(province)));
+    measured.insert(key, widest);
+    return widest;
+}
 
 QLabel *Sentence(QWidget *parent, const QString &name, std::string_view text = {})
 {
@@ -122,10 +149,9 @@ TownLookup::TownLookup(QWidget *parent)
     int widths[kColumnCount] = {};
     for (int column = 0; column < kColumnCount; ++column)
         widths[column] = header.horizontalAdvance(Qs(headers[column]));
-    for (const seismic::Town &town : seismic::Towns()) {
-        widths[kTown] = std::max(widths[kTown], cell.horizontalAdvance(Qs(town.name)));
-        widths[kProvince] = std::max(widths[kProvince], cell.horizontalAdvance(Qs(town.province)));
-    }
+    const NameWidths names = WidestNames(table_);
+    widths[kTown] = std::max(widths[kTown], names.town);
+    widths[kProvince] = std::max(widths[kProvince], names.province);
     for (int zone = 0; zone < seismic::kHazardZoneCount; ++zone)
         widths[kZone] = std::max(widths[kZone],
             cell.horizontalAdvance(ZoneInWords(static_cast<seismic::HazardZone>(zone))));

@@ -1,24 +1,29 @@
 #include "reports/report_print.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTextOption>
 
+#ifndef ZARIB_PRINTER_MODULE
+#include "reports/report_printer.h"
+#endif
+
 namespace reports {
-namespace {
 
 QPageLayout A4Portrait()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
+
+namespace {
 
 // The report asks for "nazanin": on Windows that face is usually installed as "B Nazanin", or not
 // at all; the Windows program carries Nazli, which Debian's font configuration also maps it to.
@@ -38,8 +43,8 @@ void EnsureReportFaces()
     (void)done;
 }
 
-// Lays the HTML out for the device and prints it page by page. The document takes the device's
-// page layout: A4 without margins of its own, so that the text layout's 2 cm are all there is.
+} // namespace
+
 void PrintHtml(const QString &html, QPagedPaintDevice &device)
 {
     EnsureReportFaces();
@@ -53,8 +58,6 @@ void PrintHtml(const QString &html, QPagedPaintDevice &device)
     document.setHtml(html);
     document.print(&device);
 }
-
-} // namespace
 
 bool PaintPage(const Page &page, QPagedPaintDevice &device)
 {
@@ -87,15 +90,54 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
     return painter.end();
 }
 
+#ifdef ZARIB_PRINTER_MODULE
+namespace {
+
+// The printing module's entry point of that name, loaded once: from lib/zarib2800 beside the
+// program's bin, or where the environment says (the tests' build tree). Null when it cannot be
+// loaded.
+QFunctionPointer PrinterEntry(const char *symbol)
+{
+    static QLibrary *const module = []() -> QLibrary * {
+        const QString name = QStringLiteral(ZARIB_PRINTER_MODULE);
+        QStringList places
+            = { QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zarib2800") };
+        if (const QString given = qEnvironmentVariable("ZARIB2800_PRINTER_DIR"); !given.isEmpty())
+            places.prepend(given);
+        for (const QString &place : places) {
+            auto *library = new QLibrary(place + QLatin1Char('/') + name);
+            if (library->load())
+                return library; // kept for the rest of the run
+            delete library;
+        }
+        return nullptr;
+    }();
+    return module ? module->resolve(symbol) : nullptr;
+}
+
+} // namespace
+#endif
+
 PrintResult PrintToDefaultPrinter(const Page &page)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return PrintResult::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(A4Portrait());
-    printer.setDocName(QStringLiteral("Zarib2800 report"));
-    return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
+#ifdef ZARIB_PRINTER_MODULE
+    using Print = int (*)(const Page *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_page"));
+    return print ? static_cast<PrintResult>(print(&page)) : PrintResult::PrinterFailed;
+#else
+    return PrintWithQtPrintSupport(page);
+#endif
+}
+
+PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
+{
+#ifdef ZARIB_PRINTER_MODULE
+    using Print = int (*)(const QString *, const QString *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_html"));
+    return print ? static_cast<PrintResult>(print(&html, &title)) : PrintResult::PrinterFailed;
+#else
+    return PrintHtmlWithQtPrintSupport(html, title);
+#endif
 }
 
 QByteArray PdfDocument(const Page &page)
@@ -114,19 +156,6 @@ QByteArray PdfDocument(const Page &page)
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
-}
-
-PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return PrintResult::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(A4Portrait());
-    printer.setDocName(title);
-    PrintHtml(html, printer);
-    return printer.printerState() == QPrinter::Error ? PrintResult::PrinterFailed
-                                                     : PrintResult::Printed;
 }
 
 QByteArray HtmlPdfDocument(const QString &html, const QString &title)

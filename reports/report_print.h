@@ -6,6 +6,7 @@
 
 #include "reports/report_page.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 namespace reports {
@@ -14,9 +15,17 @@ namespace reports {
 // top at y from the top-left of the printable area. False when the device cannot be painted on.
 bool PaintPage(const Page &page, QPagedPaintDevice &device);
 
+// Lays the HTML out for the device and prints it page by page. The document takes the device's
+// page layout: A4 without margins of its own, so that the text layout's 2 cm are all there is.
+void PrintHtml(const QString &html, QPagedPaintDevice &device);
+
+// A4, portrait, no margins: the page places its lines from the printable area's corner.
+QPageLayout A4Portrait();
+
 enum class PrintResult { Printed, NoPrinter, PrinterFailed };
 
-// Sends the page to the system's default printer, A4 portrait, with no dialog.
+// Sends the page to the system's default printer, A4 portrait, with no dialog. Where printing
+// lives in its own module and that cannot be loaded, the printer failed.
 PrintResult PrintToDefaultPrinter(const Page &page);
 
 // The page as a one-page A4 PDF document, painted in memory; empty when it could not be painted.

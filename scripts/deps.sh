@@ -22,4 +22,4 @@ ensure_packages() {
 # What building needs, and the fonts the windows and the report ask for.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-farsiweb fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev locales poppler-utils)
-BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth libx11-dev)

@@ -2,11 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace seismic {
 namespace {
 
+// A town as the compiled-in table carries it: offsets, no pointers, so that the table needs no
+// relocation when the program starts and is read only when a window asks for the towns.
+struct TownEntry
+{
+    std::uint32_t nameAt; // in kTownNames
+    std::uint16_t nameLength; // [bytes]
+    std::uint8_t province; // in kProvinceNames
+    HazardZone zone;
+    std::uint16_t row;
+};
+
 #include "town_table.inc"
+
+// The towns as Town values, made on the first use.
+const std::vector<Town> &TownList()
+{
+    static const std::vector<Town> towns = [] {
+        std::vector<Town> made;
+        made.reserve(std::size(kTownEntries));
+        const std::string_view names(kTownNames, std::size(kTownNames) - 1);
+        for (const TownEntry &entry : kTownEntries)
+            made.push_back({ kProvinceNames[entry.province],
+                names.substr(entry.nameAt, entry.nameLength), entry.zone, entry.row });
+        return made;
+    }();
+    return towns;
+}
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -196,8 +223,8 @@ const std::vector<TownKeys> &Keys()
 {
     static const std::vector<TownKeys> keys = [] {
         std::vector<TownKeys> made;
-        made.reserve(std::size(kTownTable));
-        for (const Town &town : kTownTable)
+        made.reserve(TownList().size());
+        for (const Town &town : TownList())
             made.push_back({ Key(town.name), Key(town.province) });
         return made;
     }();
@@ -208,7 +235,7 @@ const std::vector<TownKeys> &Keys()
 
 std::span<const Town> Towns()
 {
-    return kTownTable;
+    return TownList();
 }
 
 std::span<const std::string_view> Provinces()
@@ -226,7 +253,8 @@ std::optional<Town> FindTown(std::string_view province, std::string_view name)
 {
     // The name as written first: a province may list one town twice, with and without a blank
     // ("بندر ترکمن", "بندرترکمن"), and each has its own row.
-    for (const Town &town : kTownTable)
+    const std::vector<Town> &towns = TownList();
+    for (const Town &town : towns)
         if (town.name == name && town.province == province)
             return town;
     const std::u32string provinceKey = Key(province);
@@ -234,7 +262,7 @@ std::optional<Town> FindTown(std::string_view province, std::string_view name)
     const std::vector<TownKeys> &keys = Keys();
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (keys[i].name == nameKey && keys[i].province == provinceKey)
-            return kTownTable[i];
+            return towns[i];
     return std::nullopt;
 }
 
@@ -260,11 +288,12 @@ std::vector<Town> SearchTowns(std::string_view query, std::string_view province)
         if (at != std::u32string::npos)
             matches.push_back({ at == 0, i });
     }
-    std::sort(matches.begin(), matches.end(), [&keys](const Match &a, const Match &b) {
+    const std::vector<Town> &towns = TownList();
+    std::sort(matches.begin(), matches.end(), [&keys, &towns](const Match &a, const Match &b) {
         if (a.prefix != b.prefix)
             return a.prefix;
-        const Town &townA = kTownTable[a.index];
-        const Town &townB = kTownTable[b.index];
+        const Town &townA = towns[a.index];
+        const Town &townB = towns[b.index];
         const TownKeys &keyA = keys[a.index];
         const TownKeys &keyB = keys[b.index];
         if (townA.name != townB.name)
@@ -276,7 +305,7 @@ std::vector<Town> SearchTowns(std::string_view query, std::string_view province)
     std::vector<Town> found;
     found.reserve(matches.size());
     for (const Match &match : matches)
-        found.push_back(kTownTable[match.index]);
+        found.push_back(towns[match.index]);
     return found;
 }
 

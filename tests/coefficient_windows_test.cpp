@@ -11,12 +11,7 @@ namespace { } // namespace
 TEST(Form_Tarvan, ComputesTheWorkedExample)
 {
     Form_Tarvan window;
-    Type(&window, "Text1", "20");
-    Type(&window, "Text2", "1000");
-    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
-             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-        Select(&window, list, row);
-    Click(&window, "Command1");
+    EnterWorkedExample(&window);
     EXPECT_EQ(Text(&window, "Text3"), U(" زمان تناوب تجربي  T = 0.757 ثانيه "));
     EXPECT_EQ(Text(&window, "Text8"), U(" ضريب زلزله C = 0.1042"));
     EXPECT_EQ(Text(&window, "Text4"), U(" برش پايه  V = 104.2    ton "));

@@ -1,5 +1,6 @@
 // The program behaves like a Persian desktop program: Enter calculates from any box and presses a
-// focused button, long tooltips wrap, Qt's own dialogs speak Persian and start in Documents.
+// focused button, long tooltips wrap, Qt's own dialogs speak Persian and start in Documents (when
+// the translation comes at each first need: tests/translation_test.cpp).
 #include "tests/fixture.h"
 
 #include <QDir>
@@ -90,15 +91,16 @@ TEST(Tooltips, LongOnesWrapAtAReadableWidth)
 
 TEST(Dialogs, QtsOwnDialogsSpeakPersianAndSaveDialogsStartInDocuments)
 {
-    EXPECT_NE(QFileDialog::tr("&Save"), QStringLiteral("&Save"));
-    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-
     QStandardPaths::setTestModeEnabled(true);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ASSERT_TRUE(QDir().mkpath(documents));
     QString shownIn;
-    QTimer::singleShot(0, [&shownIn] {
+    bool persian = false; // while the dialog is open
+    QTimer::singleShot(0, [&shownIn, &persian] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            persian = QFileDialog::tr("&Save") != QStringLiteral("&Save")
+                && QCoreApplication::translate("QPlatformTheme", "Cancel")
+                    != QStringLiteral("Cancel");
             shownIn = dialog->directory().absolutePath();
             dialog->reject();
         }
@@ -107,5 +109,6 @@ TEST(Dialogs, QtsOwnDialogsSpeakPersianAndSaveDialogsStartInDocuments)
         QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     QStandardPaths::setTestModeEnabled(false);
     EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(persian);
     EXPECT_EQ(shownIn, QDir(documents).absolutePath());
 }

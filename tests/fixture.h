@@ -59,6 +59,18 @@ inline void Click(const QWidget *window, const char *name)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The empirical calculator's worked example: H = 20 m, W = 1000 t, zone 1, soil II, group 3,
+// steel moment frame, no infill, no increase, system row 19, high hazard; calculated.
+inline void EnterWorkedExample(const QWidget *window)
+{
+    Type(window, "Text1", "20");
+    Type(window, "Text2", "1000");
+    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
+             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
+        Select(window, list, row);
+    Click(window, "Command1");
+}
+
 // Every text of the window's boxes and labels, to show that a refusal changed nothing.
 inline QStringList AllTexts(const QWidget *window)
 {

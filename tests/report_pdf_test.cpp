@@ -45,12 +45,7 @@ TEST(ReportPdf, EmpiricalReportReadsLikeTheWindow)
     if (pdftotext.isEmpty())
         GTEST_SKIP() << kNoReader;
     calculators::Form_Tarvan window;
-    Type(&window, "Text1", "20");
-    Type(&window, "Text2", "1000");
-    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
-             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-        Select(&window, list, row);
-    Click(&window, "Command1");
+    EnterWorkedExample(&window);
     const auto words
         = PrintedWords(pdftotext, reports::EmpiricalReport(app::ReadControlTexts(&window)));
     ASSERT_TRUE(words.has_value()) << "pdftotext could not read the report";

@@ -25,6 +25,7 @@
 #include "formkit/town_lookup.h"
 #include "reports/report_print.h"
 #include "stories/Form_EQ.h"
+#include "tools/worked_example.h"
 
 namespace {
 
@@ -48,18 +49,6 @@ void Save(QWidget *w, const QString &path)
     w->show();
     QApplication::processEvents();
     w->grab().save(path);
-}
-
-// The empirical calculator's worked example: H = 20 m, W = 1000 t, zone 1, soil II, group 3,
-// steel moment frame, no infill, no increase, system row 19, high hazard.
-void CalculateWorkedExample(QWidget *w)
-{
-    Type(w, "Text1", "20");
-    Type(w, "Text2", "1000");
-    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
-             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-        Select(w, list, row);
-    Press(w, "Command1");
 }
 
 // The analytical calculator's worked example: T = 1 s, W = 1000 t, zone 0, soil II, group 3,
@@ -116,7 +105,7 @@ int main(int argc, char *argv[])
         { "tarvan",
             [](const QString &path) {
                 calculators::Form_Tarvan w;
-                CalculateWorkedExample(&w);
+                EnterWorkedExample(&w);
                 Save(&w, path);
             } },
         { "tahlili",
@@ -128,7 +117,7 @@ int main(int argc, char *argv[])
         { "report",
             [](const QString &path) {
                 calculators::Form_Tarvan w;
-                CalculateWorkedExample(&w);
+                EnterWorkedExample(&w);
                 SavePdf(reports::EmpiricalReport(app::ReadControlTexts(&w)), path);
             } },
         { "tahlili-report",

@@ -23,6 +23,7 @@
 #include "formkit/fonts.h"
 #include "formkit/formkit.h"
 #include "reports/report_print.h"
+#include "tools/worked_example.h"
 
 namespace {
 
@@ -36,40 +37,13 @@ void Say(bool ok, const QString &what)
         ++failures;
 }
 
-QString Opens(const app::NavigationRule &rule)
-{
-    const std::unique_ptr<QDialog> probe(rule.open(nullptr));
-    return probe->objectName();
-}
-
-std::vector<const app::NavigationRule *> PathTo(const app::NavigationRule &rule)
-{
-    std::vector<const app::NavigationRule *> path { &rule };
-    while (QLatin1String(path.front()->opener) != QLatin1String("Form_MAINS")) {
-        const app::NavigationRule *before = nullptr;
-        for (const app::NavigationRule &other : app::NavigationMap())
-            if (Opens(other) == QLatin1String(path.front()->opener))
-                before = &other;
-        if (!before)
-            break;
-        path.insert(path.begin(), before);
-    }
-    return path;
-}
-
-// The worked example of the empirical calculator: H = 20 m, W = 1000 t, zone 1, soil II, group 3,
-// steel moment frame, no infill, no increase, system row 19, high hazard.
+// The empirical calculator's worked example, checked digit for digit, and its report as a PDF.
 void WorkedExample(QWidget *window, const QString &out)
 {
     const auto box = [window](const char *name) {
         return window->findChild<QLineEdit *>(QString::fromLatin1(name));
     };
-    box("Text1")->setText(QStringLiteral("20"));
-    box("Text2")->setText(QStringLiteral("1000"));
-    for (auto [list, row] : { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 },
-             { "List4", 2 }, { "List5", 0 }, { "List6", 19 }, { "List7", 0 }, { "List8", 0 } })
-        window->findChild<QListWidget *>(QString::fromLatin1(list))->setCurrentRow(row);
-    window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    EnterWorkedExample(window);
     const std::pair<const char *, const char *> expected[] = {
         { "Text3", " زمان تناوب تجربي  T = 0.757 ثانيه " },
         { "Text6", " ضريب بازتاب ساختمان B = 1.737" },
@@ -135,7 +109,7 @@ int main(int argc, char *argv[])
     Say(menu.isVisible(), QStringLiteral("menu shown on the %1 platform").arg(app.platformName()));
     Picture(&menu, out);
     for (const app::NavigationRule &rule : app::NavigationMap())
-        Follow(&menu, PathTo(rule), 0, out);
+        Follow(&menu, app::RouteTo(rule), 0, out);
     std::printf("%s\n", failures == 0 ? "smoke: every step passed" : "smoke: FAILED");
     return failures == 0 ? 0 : 1;
 }

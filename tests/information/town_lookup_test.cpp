@@ -2,6 +2,7 @@
 // window that names the chosen town on its legend.
 #include "tests/fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
@@ -334,4 +336,24 @@ TEST(ZoningWindow, FitsALaptopScreenAtOneAndAHalfScale)
     QApplication::processEvents();
     EXPECT_GT(map->width(), small.width());
     EXPECT_GT(map->height(), small.height());
+}
+
+TEST(TownLookup, TheProvinceColumnIsAsWideAsTheWidestProvinceInEveryLookup)
+{
+    // The names are measured once and the measure kept: a second lookup must come out the same.
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        SCOPED_TRACE(lookup);
+        formkit::TownLookup panel;
+        const auto *table = panel.findChild<QTableWidget *>(QStringLiteral("TownMatches"));
+        ASSERT_NE(table, nullptr);
+        const QFontMetrics cell = table->fontMetrics();
+        const QFontMetrics header = table->horizontalHeader()->fontMetrics();
+        int widest = header.horizontalAdvance(table->horizontalHeaderItem(1)->text());
+        for (const seismic::Town &town : seismic::Towns())
+            widest = std::max(widest,
+                cell.horizontalAdvance(QString::fromUtf8(
+                    town.province.data(), static_cast<qsizetype>(town.province.size()))));
+        const int padding = 2 * cell.horizontalAdvance(QLatin1Char('0')) + 8;
+        EXPECT_EQ(table->columnWidth(1), widest + padding);
+    }
 }

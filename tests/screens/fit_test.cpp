@@ -40,29 +40,6 @@ void CheckFits(QWidget *window)
     }
 }
 
-// The objectName of the window a rule opens.
-QString Opens(const app::NavigationRule &rule)
-{
-    const std::unique_ptr<QDialog> probe(rule.open(nullptr));
-    return probe->objectName();
-}
-
-// The buttons to press, from the menu on, to open the window of `rule`.
-std::vector<const app::NavigationRule *> PathTo(const app::NavigationRule &rule)
-{
-    std::vector<const app::NavigationRule *> path { &rule };
-    while (QLatin1String(path.front()->opener) != QLatin1String("Form_MAINS")) {
-        const app::NavigationRule *before = nullptr;
-        for (const app::NavigationRule &other : app::NavigationMap())
-            if (Opens(other) == QLatin1String(path.front()->opener))
-                before = &other;
-        if (!before)
-            break;
-        path.insert(path.begin(), before);
-    }
-    return path;
-}
-
 // Presses the path's buttons from `step` on, each in the window the one before opened, checks
 // the last window, and closes them all again, one level per modal event loop.
 void Follow(QWidget *window, const std::vector<const app::NavigationRule *> &path, std::size_t step,
@@ -102,7 +79,7 @@ TEST(Fit, EveryWindowFitsTheScreenAndKeepsItsButtonsInReach)
     for (const app::NavigationRule &rule : app::NavigationMap()) {
         SCOPED_TRACE(std::string(rule.opener) + " " + rule.button);
         QStringList checked;
-        Follow(&menu, PathTo(rule), 0, checked);
-        EXPECT_EQ(checked, QStringList { Opens(rule) });
+        Follow(&menu, app::RouteTo(rule), 0, checked);
+        EXPECT_EQ(checked, QStringList { app::OpenedName(rule) });
     }
 }
