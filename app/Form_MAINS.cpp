@@ -72,6 +72,7 @@ Form_MAINS::Form_MAINS(QWidget *parent)
             "      و زمان تناوب تجربي ساختمان داراي دو سيستم سازه اي مختلف در ارتفاع C,K محاسبه " },
         { "Command8", "    جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير " },
         { "Command1", "صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند " },
+        { "Command9", "Y و X برگه محاسبات ساختمان در دو جهت" },
     };
     for (const auto &[name, caption] : kButtons) {
         QPushButton *button = MakeButton(this, QString::fromLatin1(name), caption, kPleaseClick);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "calculators/Form_Sheet.h"
 #include "formkit/desktop.h"
 #include "formkit/files.h"
 #include "formkit/formkit.h"
@@ -36,6 +37,20 @@ ReportSink &Sink()
     return sink;
 }
 
+HtmlReportSink &HtmlSink()
+{
+    static HtmlReportSink sink;
+    return sink;
+}
+
+// A report the printer takes, and the same report as a PDF document.
+struct Printable
+{
+    std::function<reports::PrintResult()> print;
+    std::function<QByteArray()> pdf;
+    QString suggestedName; // of the PDF file
+};
+
 void Tell(QWidget *window, formkit::MessageKind kind, const QString &text)
 {
     if (auto *form = qobject_cast<formkit::FormWindow *>(window)) {
@@ -46,14 +61,11 @@ void Tell(QWidget *window, formkit::MessageKind kind, const QString &text)
     }
 }
 
-void Print(QWidget *window, const reports::Page &page)
+// To the default printer; where there is none, or it fails, the user may save a PDF instead.
+void Print(QWidget *window, const Printable &printable)
 {
     using formkit::MessageKind;
-    if (Sink()) {
-        Sink()(page);
-        return;
-    }
-    const reports::PrintResult result = reports::PrintToDefaultPrinter(page);
+    const reports::PrintResult result = printable.print();
     if (result == reports::PrintResult::Printed) {
         Tell(window, MessageKind::Notice, formkit::Qs("گزارش براي چاپگر پيش فرض فرستاده شد."));
         return;
@@ -77,12 +89,12 @@ void Print(QWidget *window, const reports::Page &page)
         return;
     }
     const QString path = formkit::AskSavePath(window, formkit::Qs("ذخيره گزارش به صورت PDF"),
-        QStringLiteral("report-2800.pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+        printable.suggestedName, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty()) {
         Tell(window, MessageKind::Error, why);
         return;
     }
-    const QByteArray pdf = reports::PdfDocument(page);
+    const QByteArray pdf = printable.pdf();
     const formkit::WriteOutcome written = pdf.isEmpty()
         ? formkit::WriteOutcome { false, formkit::Qs("صفحه PDF ساخته نشد.") }
         : formkit::WriteWholeFile(path, pdf);
@@ -95,11 +107,27 @@ void Print(QWidget *window, const reports::Page &page)
                 + QStringLiteral(" ؛ ") + written.error);
 }
 
+void Print(QWidget *window, const reports::Page &page)
+{
+    if (Sink()) {
+        Sink()(page);
+        return;
+    }
+    Print(window,
+        { [&page] { return reports::PrintToDefaultPrinter(page); },
+            [&page] { return reports::PdfDocument(page); }, QStringLiteral("report-2800.pdf") });
+}
+
 } // namespace
 
 void SetReportSinkForTesting(ReportSink sink)
 {
     Sink() = std::move(sink);
+}
+
+void SetHtmlReportSinkForTesting(HtmlReportSink sink)
+{
+    HtmlSink() = std::move(sink);
 }
 
 void PrintEmpiricalReport(QWidget *window)
@@ -110,6 +138,27 @@ void PrintEmpiricalReport(QWidget *window)
 void PrintAnalyticalReport(QWidget *window)
 {
     Print(window, reports::AnalyticalReport(ReadControlTexts(window)));
+}
+
+void PrintSheetReport(QWidget *window)
+{
+    auto *sheet = qobject_cast<calculators::Form_Sheet *>(window);
+    if (!sheet)
+        return;
+    const std::optional<QString> html = sheet->ReportHtml(); // or the sheet says why not
+    if (!html)
+        return;
+    if (HtmlSink()) {
+        HtmlSink()(*html);
+        return;
+    }
+    if (Sink())
+        return;
+    const QString title = QStringLiteral("Zarib2800 building sheet");
+    Print(window,
+        { [&html, &title] { return reports::PrintHtmlToDefaultPrinter(*html, title); },
+            [&html, &title] { return reports::HtmlPdfDocument(*html, title); },
+            QStringLiteral("building-sheet-2800.pdf") });
 }
 
 } // namespace app

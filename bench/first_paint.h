@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <ctime>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "bench/monotonic.h"
 
 // Watches every paint in the program: a window whose contents cover it wholly (a scroll area with
 // no margin) is never sent a paint event of its own, only its children are.
@@ -30,10 +31,7 @@ protected:
             seen_ = true;
             // After the paint itself has been handled and flushed.
             QTimer::singleShot(0, [] {
-                timespec now {};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf(
-                    "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("%lld\n", NowNs());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

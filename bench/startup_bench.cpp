@@ -12,14 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+#include "bench/monotonic.h"
 
-long long NowNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+namespace {
 
 struct Run
 {

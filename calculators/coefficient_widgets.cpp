@@ -177,13 +177,13 @@ void CopyValuesButton::Copy()
 }
 
 QPushButton *MakeTownButton(
-    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass)
+    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass, TownChosen chosen)
 {
     QPushButton *button
         = formkit::MakeButton(window, QStringLiteral("FindTown"), kTownCaption, kTownTip);
     formkit::InReadingOrder(button);
     button->setAutoDefault(false); // Enter in a box calculates, it does not open the lookup
-    QObject::connect(button, &QPushButton::clicked, window, [window, zone, hazardClass] {
+    QObject::connect(button, &QPushButton::clicked, window, [window, zone, hazardClass, chosen] {
         const std::optional<seismic::Town> town = formkit::TownLookupDialog::Choose(window);
         if (!town)
             return;
@@ -191,17 +191,19 @@ QPushButton *MakeTownButton(
         const bool high = town->zone == seismic::HazardZone::VeryHigh
             || town->zone == seismic::HazardZone::High;
         hazardClass->setCurrentRow(high ? 0 : 1);
+        if (chosen)
+            chosen(*town);
         window->ShowNotice(
             formkit::Qs(kTownChosen) + formkit::DescribeTown(*town) + formkit::Qs(kTownCheck));
     });
     return button;
 }
 
-void AddTownButton(
-    formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone, QListWidget *hazardClass)
+void AddTownButton(formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone,
+    QListWidget *hazardClass, TownChosen chosen)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(MakeTownButton(window, zone, hazardClass));
+    row->addWidget(MakeTownButton(window, zone, hazardClass, std::move(chosen)));
     row->addStretch();
     column->insertLayout(column->indexOf(zone) + 1, row);
 }

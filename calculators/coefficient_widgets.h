@@ -2,15 +2,16 @@
 // factors with their symbol pictures, and the sketch of the building between roof and base level.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
-
-#include <optional>
 
 #include <QPushButton>
 #include <QWidget>
 
 #include "calculators/copy_values.h"
+#include "seismic/towns.h"
 
 class QBoxLayout;
 class QLabel;
@@ -67,11 +68,13 @@ CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *r
 // town selects its zone in `zone` and the hazard class the zone implies in `hazardClass` (very
 // high and high: entry 0, moderate and low: entry 1), and the status line says which town set
 // them. Nothing is calculated: the user may still change both lists and presses calculate.
-QPushButton *MakeTownButton(
-    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass);
+// `chosen`, when given, hears of the town after the lists are set.
+using TownChosen = std::function<void(const seismic::Town &)>;
+QPushButton *MakeTownButton(formkit::FormWindow *window, QListWidget *zone,
+    QListWidget *hazardClass, TownChosen chosen = {});
 // The town button placed in `column` right under the zone list.
-void AddTownButton(
-    formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone, QListWidget *hazardClass);
+void AddTownButton(formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone,
+    QListWidget *hazardClass, TownChosen chosen = {});
 
 // A list under its prompt label, tall enough to show `rows` entries, added to `layout`.
 QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,

@@ -14,7 +14,6 @@ using seismic::FormatShortest;
 constexpr float kFallbackA = 0.35f;
 constexpr float kFallbackI = 1.0f;
 constexpr seismic::SoilParameters kFallbackSoil { 0.1, 0.5, 1.5, 0.0 };
-constexpr float kFallbackPeriod = 0.7f; // [s]
 constexpr seismic::LateralSystem kFallbackSystem { "", 6.0f, 0.0f, 0.0f, 0.0f };
 
 // The system's name and its four factors, in the order the windows write them.
@@ -32,17 +31,17 @@ void AppendSystemTexts(
     texts.push_back({ "Label1(22)", FormatShortest(system.Omega0) });
 }
 
-seismic::Refusal TooLarge(const char *control, const char *caption)
+seismic::Refusal TooLarge(const char *control, std::string_view caption)
 {
     return { control,
-        std::string("با مقدار خانه «") + caption
+        "با مقدار خانه «" + std::string(caption)
             + "» نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقدار را اصلاح کنيد." };
 }
 
 // Which typed value makes a result impossible to show: the spectrum and C follow from the period
 // alone (the period box, or the height it came from), the base shear also from the weight.
 std::optional<seismic::Refusal> Unshowable(const Coefficients &c, const char *periodBox,
-    const char *periodCaption, const char *weightBox, const char *weightCaption)
+    std::string_view periodCaption, const char *weightBox, std::string_view weightCaption)
 {
     if (!std::isfinite(c.B1) || !std::isfinite(c.N) || !std::isfinite(c.B) || !std::isfinite(c.C))
         return TooLarge(periodBox, periodCaption);
@@ -66,6 +65,16 @@ Site ResolveSite(std::optional<int> zone, std::optional<int> soil, std::optional
     if (hazardClass)
         site.hazardClass = static_cast<seismic::HazardClass>(*hazardClass);
     return site;
+}
+
+float InfillFactor(std::optional<int> infill)
+{
+    return infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
+}
+
+float IncreaseFactor(std::optional<int> increase)
+{
+    return increase == 1 ? seismic::kIncrease : seismic::kNoIncrease;
 }
 
 const seismic::LateralSystem &ResolveSystem(std::optional<int> row)
@@ -114,8 +123,6 @@ std::string ShownV(float V)
 
 seismic::Outcome<EmpiricalResult> CalculateEmpirical(const EmpiricalInputs &in)
 {
-    const char kHeightCaption[] = "ارتفاع ساختمان H(m )";
-    const char kWeightCaption[] = "وزن ساختمان W(ton )";
     const auto height = seismic::ReadNumber(in.height, "Text1", kHeightCaption);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&height))
         return *refusal;
@@ -129,10 +136,10 @@ seismic::Outcome<EmpiricalResult> CalculateEmpirical(const EmpiricalInputs &in)
             "ارتفاع ساختمان نمي تواند منفي باشد؛ لطفا مقدار خانه «ارتفاع ساختمان H(m )» را "
             "اصلاح کنيد." };
 
-    const float f = in.infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
+    const float f = InfillFactor(in.infill);
     const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
-    const float increase = in.increase == 1 ? seismic::kIncrease : seismic::kNoIncrease;
-    float T = kFallbackPeriod;
+    const float increase = IncreaseFactor(in.increase);
+    float T = kPeriodWithoutSystem;
     if (in.periodSystem)
         T = seismic::EmpiricalPeriod(
             H, static_cast<seismic::PeriodSystem>(*in.periodSystem), f, seismic::kNoIncrease);
@@ -165,12 +172,10 @@ seismic::ResultTexts EmpiricalTexts(const EmpiricalResult &r)
 
 seismic::Outcome<AnalyticalResult> CalculateAnalytical(const AnalyticalInputs &in)
 {
-    const char kWeightCaption[] = "وزن ساختمان W(ton )";
-    const char kPeriodCaption[] = "(Etabs )زمان تناوب تحليلي از ";
     const auto weight = seismic::ReadNumber(in.weight, "Text2", kWeightCaption);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&weight))
         return *refusal;
-    const auto period = seismic::ReadNumber(in.period, "Text1", kPeriodCaption);
+    const auto period = seismic::ReadNumber(in.period, "Text1", kAnalyticalPeriodCaption);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&period))
         return *refusal;
     const float W = std::get<float>(weight);
@@ -181,7 +186,7 @@ seismic::Outcome<AnalyticalResult> CalculateAnalytical(const AnalyticalInputs &i
     const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
     const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
     const Coefficients c = Evaluate(T, W, site, system);
-    if (auto refusal = Unshowable(c, "Text1", kPeriodCaption, "Text2", kWeightCaption))
+    if (auto refusal = Unshowable(c, "Text1", kAnalyticalPeriodCaption, "Text2", kWeightCaption))
         return *refusal;
     return AnalyticalResult { T, W, site, system, c };
 }

@@ -53,6 +53,14 @@ struct Site
 Site ResolveSite(std::optional<int> zone, std::optional<int> soil, std::optional<int> importance,
     std::optional<int> hazardClass);
 
+// The infill factor f of the infill answer (entry 1, "no", is 1; anything else 0.8), and the
+// multiplier of the 25 percent increase choice (entry 1 increases), as the empirical
+// calculator applies them.
+float InfillFactor(std::optional<int> infill);
+float IncreaseFactor(std::optional<int> increase);
+// The empirical calculator's period where no period-formula system is chosen [s].
+inline constexpr float kPeriodWithoutSystem = 0.7f;
+
 // The chosen row of the system table; with no selection a nameless system with Ru 6 and zero
 // Omega0, Cd and Hmax.
 const seismic::LateralSystem &ResolveSystem(std::optional<int> row);
@@ -112,6 +120,11 @@ inline constexpr std::string_view kDriftNoteText7
     = "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر";
 inline constexpr std::string_view kDriftNoteText11 = "1.25T>T(Etabs) ";
 inline constexpr std::string_view kDriftNoteText12 = "باشد براي طراحي المان استفاده ميشود";
+
+// The typed boxes' captions, as the two windows label them and their refusals name them.
+inline constexpr std::string_view kHeightCaption = "ارتفاع ساختمان H(m )";
+inline constexpr std::string_view kWeightCaption = "وزن ساختمان W(ton )";
+inline constexpr std::string_view kAnalyticalPeriodCaption = "(Etabs )زمان تناوب تحليلي از ";
 
 // The note beside C, and the start of the K line, in every coefficient window.
 inline constexpr std::string_view kForEtabs = "ETABS براي استفاده در ";

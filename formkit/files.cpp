@@ -35,18 +35,45 @@ WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool te
     return { true, {} };
 }
 
-QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
-    const QString &filter, const QString &suffix)
+namespace {
+
+QString DocumentsFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
+    return folder;
+}
+
+} // namespace
+
+QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
+    const QString &filter, const QString &suffix)
+{
+    const QString folder = DocumentsFolder();
     InstallQtTranslation();
     QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName), filter);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString AskOpenPath(
+    QWidget *parent, const QString &caption, const QString &startPath, const QString &filter)
+{
+    const QFileInfo start(startPath);
+    const QString folder = !startPath.isEmpty() && start.absoluteDir().exists()
+        ? start.absolutePath()
+        : DocumentsFolder();
+    InstallQtTranslation();
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

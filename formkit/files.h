@@ -26,6 +26,11 @@ WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool te
 QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
     const QString &filter, const QString &suffix);
 
+// Asks which file to open, starting in the folder of `startPath` when it has one, else in the
+// user's Documents folder. Empty when the user cancels.
+QString AskOpenPath(
+    QWidget *parent, const QString &caption, const QString &startPath, const QString &filter);
+
 // A file path inside a Persian sentence, kept left to right as a whole.
 QString IsolatedPath(const QString &path);
 

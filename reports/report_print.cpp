@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 #include <QTextOption>
 
 #ifndef ZARIB_PRINTER_MODULE
@@ -44,6 +45,20 @@ void EnsureReportFaces()
 
 } // namespace
 
+void PrintHtml(const QString &html, QPagedPaintDevice &device)
+{
+    EnsureReportFaces();
+    QTextDocument document;
+    QFont font(QStringLiteral("nazanin"));
+    font.setPointSize(11);
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document.setDefaultTextOption(option);
+    document.setHtml(html);
+    document.print(&device);
+}
+
 bool PaintPage(const Page &page, QPagedPaintDevice &device)
 {
     EnsureReportFaces();
@@ -75,28 +90,53 @@ bool PaintPage(const Page &page, QPagedPaintDevice &device)
     return painter.end();
 }
 
-PrintResult PrintToDefaultPrinter(const Page &page)
-{
 #ifdef ZARIB_PRINTER_MODULE
-    // Installed beside the program's other files (lib/zarib2800 next to bin), or where the
-    // environment says (the tests' build tree).
-    using Print = int (*)(const Page *);
-    static const Print print = []() -> Print {
+namespace {
+
+// The printing module's entry point of that name, loaded once: from lib/zarib2800 beside the
+// program's bin, or where the environment says (the tests' build tree). Null when it cannot be
+// loaded.
+QFunctionPointer PrinterEntry(const char *symbol)
+{
+    static QLibrary *const module = []() -> QLibrary * {
         const QString name = QStringLiteral(ZARIB_PRINTER_MODULE);
         QStringList places
             = { QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zarib2800") };
         if (const QString given = qEnvironmentVariable("ZARIB2800_PRINTER_DIR"); !given.isEmpty())
             places.prepend(given);
         for (const QString &place : places) {
-            QLibrary module(place + QLatin1Char('/') + name);
-            if (module.load())
-                return reinterpret_cast<Print>(module.resolve("zarib2800_print_page"));
+            auto *library = new QLibrary(place + QLatin1Char('/') + name);
+            if (library->load())
+                return library; // kept for the rest of the run
+            delete library;
         }
         return nullptr;
     }();
+    return module ? module->resolve(symbol) : nullptr;
+}
+
+} // namespace
+#endif
+
+PrintResult PrintToDefaultPrinter(const Page &page)
+{
+#ifdef ZARIB_PRINTER_MODULE
+    using Print = int (*)(const Page *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_page"));
     return print ? static_cast<PrintResult>(print(&page)) : PrintResult::PrinterFailed;
 #else
     return PrintWithQtPrintSupport(page);
+#endif
+}
+
+PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
+{
+#ifdef ZARIB_PRINTER_MODULE
+    using Print = int (*)(const QString *, const QString *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_html"));
+    return print ? static_cast<PrintResult>(print(&html, &title)) : PrintResult::PrinterFailed;
+#else
+    return PrintHtmlWithQtPrintSupport(html, title);
 #endif
 }
 
@@ -114,6 +154,24 @@ QByteArray PdfDocument(const Page &page)
     } // the writer finishes the document when it goes
     const QByteArray document = buffer.data();
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
+        return {};
+    return document;
+}
+
+QByteArray HtmlPdfDocument(const QString &html, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(A4Portrait());
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Zarib2800"));
+        writer.setTitle(title);
+        PrintHtml(html, writer);
+    } // the writer finishes the document when it goes
+    const QByteArray document = buffer.data();
+    if (!document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
 }

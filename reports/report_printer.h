@@ -8,8 +8,10 @@
 namespace reports {
 
 PrintResult PrintWithQtPrintSupport(const Page &page);
+PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &title);
 
 } // namespace reports
 
-// The module's one entry point: a PrintResult as an int.
+// The module's entry points: a PrintResult as an int.
 extern "C" int zarib2800_print_page(const reports::Page *page);
+extern "C" int zarib2800_print_html(const QString *html, const QString *title);

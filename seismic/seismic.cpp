@@ -128,27 +128,59 @@ SoilParameters SoilParametersFor(SoilType soil)
     return kSoil[static_cast<int>(soil)];
 }
 
-double ShapeFactorB1(float period, const SoilParameters &soil)
+ShapeBranch ShapeFactorBranch(float period, const SoilParameters &soil)
 {
     const double T = period;
     if (T >= 0.0 && T <= soil.T0)
-        return soil.S0 + (soil.S - soil.S0 + 1.0) * T / soil.T0; // rising branch
+        return ShapeBranch::Rising;
     if (T > soil.T0 && T <= soil.Ts)
-        return soil.S + 1.0; // plateau
-    return (soil.S + 1.0) * soil.Ts / T; // descending branch, also taken by a negative period
+        return ShapeBranch::Plateau;
+    return ShapeBranch::Descending; // also taken by a negative period
+}
+
+double ShapeFactorB1(float period, const SoilParameters &soil)
+{
+    const double T = period;
+    switch (ShapeFactorBranch(period, soil)) {
+    case ShapeBranch::Rising:
+        return soil.S0 + (soil.S - soil.S0 + 1.0) * T / soil.T0;
+    case ShapeBranch::Plateau:
+        return soil.S + 1.0;
+    case ShapeBranch::Descending:
+        break;
+    }
+    return (soil.S + 1.0) * soil.Ts / T;
+}
+
+ModificationBranch ModificationFactorBranch(float period, double Ts)
+{
+    const double T = period;
+    if (T <= Ts)
+        return ModificationBranch::One;
+    if (T < kModificationEnd)
+        return ModificationBranch::Rising;
+    return ModificationBranch::Cap;
+}
+
+ModificationConstants ModificationConstantsFor(HazardClass hazardClass)
+{
+    const bool high = hazardClass == HazardClass::VeryHighAndHigh;
+    return { high ? 0.7 : 0.4, high ? 1.7 : 1.4 };
 }
 
 double ModificationFactorN(float period, double Ts, HazardClass hazardClass)
 {
-    const bool high = hazardClass == HazardClass::VeryHighAndHigh;
-    const double numerator = high ? 0.7 : 0.4;
-    const double cap = high ? 1.7 : 1.4;
+    const ModificationConstants constants = ModificationConstantsFor(hazardClass);
     const double T = period;
-    if (T <= Ts)
+    switch (ModificationFactorBranch(period, Ts)) {
+    case ModificationBranch::One:
         return 1.0;
-    if (T < 4.0)
-        return 1.0 + (numerator / (4.0 - Ts)) * (T - Ts);
-    return cap;
+    case ModificationBranch::Rising:
+        return 1.0 + (constants.rise / (kModificationEnd - Ts)) * (T - Ts);
+    case ModificationBranch::Cap:
+        break;
+    }
+    return constants.cap;
 }
 
 float ReflectionFactorB(float T, const SoilParameters &soil, HazardClass hazardClass)
@@ -157,31 +189,46 @@ float ReflectionFactorB(float T, const SoilParameters &soil, HazardClass hazardC
         ModificationFactorN(T, soil.Ts, hazardClass) * ShapeFactorB1(T, soil));
 }
 
-float EmpiricalPeriod(float H, PeriodSystem system, float infillFactor, float increase)
+PeriodFormula PeriodFormulaFor(PeriodSystem system)
 {
-    double T = 0.0;
     switch (system) {
     case PeriodSystem::SteelMomentFrame:
     case PeriodSystem::EccentricBracedFrame:
-        T = std::pow(static_cast<double>(H), 0.75) * 0.08 * infillFactor;
-        break;
+        return { 0.08, 0.75, true };
     case PeriodSystem::ConcreteMomentFrame:
-        T = std::pow(static_cast<double>(H), 0.9) * 0.05 * infillFactor;
-        break;
+        return { 0.05, 0.9, true };
     case PeriodSystem::ConcentricBracedFrame:
     case PeriodSystem::DualSystem:
-        T = std::pow(static_cast<double>(H), 0.75) * 0.05; // infill walls do not change these
         break;
     }
+    return { 0.05, 0.75, false }; // infill walls do not change these
+}
+
+float EmpiricalPeriod(float H, PeriodSystem system, float infillFactor, float increase)
+{
+    const PeriodFormula formula = PeriodFormulaFor(system);
+    double T = std::pow(static_cast<double>(H), formula.exponent) * formula.coefficient;
+    if (formula.infill)
+        T *= infillFactor;
     const float stored = static_cast<float>(T);
     return static_cast<float>(
         static_cast<double>(stored) * increase); // the increase is stored again
 }
 
+float CoefficientBeforeMinimum(float B, float A, float I, float Ru)
+{
+    return static_cast<float>(static_cast<double>(B) * A * I / Ru);
+}
+
+double MinimumCoefficient(float A, float I)
+{
+    return kMinimumCoefficientFactor * A * I;
+}
+
 SeismicCoefficientResult SeismicCoefficient(float B, float A, float I, float Ru)
 {
-    const double Cmin = 0.12 * A * I;
-    float C = static_cast<float>(static_cast<double>(B) * A * I / Ru);
+    const double Cmin = MinimumCoefficient(A, I);
+    float C = CoefficientBeforeMinimum(B, A, I, Ru);
     if (C < Cmin)
         C = static_cast<float>(Cmin);
     return { C, Cmin };
@@ -192,13 +239,26 @@ float BaseShear(float W, float C)
     return static_cast<float>(static_cast<double>(W) * C);
 }
 
+ExponentBranch DistributionExponentBranch(float T)
+{
+    if (T < kExponentLinearFrom)
+        return ExponentBranch::One;
+    if (T > kExponentLinearTo)
+        return ExponentBranch::Two;
+    return ExponentBranch::Linear;
+}
+
 double DistributionExponent(float T)
 {
-    if (T < 0.5f)
+    switch (DistributionExponentBranch(T)) {
+    case ExponentBranch::One:
         return 1.0;
-    if (T > 2.5f)
+    case ExponentBranch::Two:
         return 2.0;
-    return 0.5 * static_cast<double>(T) + 0.75;
+    case ExponentBranch::Linear:
+        break;
+    }
+    return kExponentSlope * static_cast<double>(T) + kExponentAtZero;
 }
 
 float DistributionExponentK(float T)

@@ -75,6 +75,28 @@ double ShapeFactorB1(float T, const SoilParameters &soil);
 double ModificationFactorN(float T, double Ts, HazardClass hazardClass);
 float ReflectionFactorB(float T, const SoilParameters &soil, HazardClass hazardClass);
 
+// Which part of the piecewise B1 and N applies at a period: the values above are computed by
+// these, and a calculation sheet writes out the formula of the part that applied.
+enum class ShapeBranch {
+    Rising, // 0 <= T <= T0: S0 + (S - S0 + 1) T / T0
+    Plateau, // T0 < T <= Ts: S + 1
+    Descending // T > Ts, and a negative period: (S + 1) Ts / T
+};
+enum class ModificationBranch {
+    One, // T <= Ts: 1
+    Rising, // Ts < T < 4 s: 1 + rise / (4 - Ts) (T - Ts)
+    Cap // T >= 4 s: the cap
+};
+struct ModificationConstants
+{
+    double rise; // 0.7 for very high and high hazard, 0.4 for moderate and low
+    double cap; // 1.7 and 1.4
+};
+ShapeBranch ShapeFactorBranch(float T, const SoilParameters &soil);
+ModificationBranch ModificationFactorBranch(float T, double Ts);
+ModificationConstants ModificationConstantsFor(HazardClass hazardClass);
+inline constexpr double kModificationEnd = 4.0; // [s] where N reaches its cap
+
 // Infill factor f and the 25 percent increase multiplier of the empirical period.
 inline constexpr float kInfillObstructs = 0.8f;
 inline constexpr float kInfillFree = 1.0f;
@@ -85,6 +107,16 @@ inline constexpr float kIncrease = 1.25f;
 // (the fractional power has no real value there); H = 0 gives 0.
 float EmpiricalPeriod(float H, PeriodSystem system, float infillFactor, float increase);
 
+// The empirical period's formula for a system: T = coefficient x H^exponent, times the infill
+// factor f where infill walls change the period (moment frames and eccentric bracing).
+struct PeriodFormula
+{
+    double coefficient;
+    double exponent;
+    bool infill;
+};
+PeriodFormula PeriodFormulaFor(PeriodSystem system);
+
 struct SeismicCoefficientResult
 {
     float C; // seismic coefficient, already raised to the minimum
@@ -92,11 +124,27 @@ struct SeismicCoefficientResult
 };
 
 SeismicCoefficientResult SeismicCoefficient(float B, float A, float I, float Ru);
+// C = A B I / Ru before it is raised to the minimum, as SeismicCoefficient computes it.
+float CoefficientBeforeMinimum(float B, float A, float I, float Ru);
+// Cmin = 0.12 A I.
+inline constexpr double kMinimumCoefficientFactor = 0.12;
+double MinimumCoefficient(float A, float I);
 float BaseShear(float W, float C); // [t]
 // The exponent K of the distribution of the base shear over the height: 1 up to 0.5 s, 2 from
 // 2.5 s, 0.5 T + 0.75 between. The story distribution and the two-system calculation hold it in
 // double precision; the single-system calculators store it in single precision.
 double DistributionExponent(float T);
 float DistributionExponentK(float T);
+
+enum class ExponentBranch {
+    One, // T < 0.5 s
+    Linear, // 0.5 s <= T <= 2.5 s: 0.5 T + 0.75
+    Two // T > 2.5 s
+};
+inline constexpr float kExponentLinearFrom = 0.5f; // [s]
+inline constexpr float kExponentLinearTo = 2.5f; // [s]
+inline constexpr double kExponentSlope = 0.5; // [1/s]
+inline constexpr double kExponentAtZero = 0.75;
+ExponentBranch DistributionExponentBranch(float T);
 
 } // namespace seismic

@@ -144,3 +144,96 @@ TEST(Coefficient, ExponentK)
     for (const auto &[T, K] : cases)
         EXPECT_EQ(DistributionExponentK(T), K) << T;
 }
+
+// The branch each piecewise formula reports is the one its value came from: at and on either
+// side of every boundary, the value is that branch's expression.
+TEST(Spectrum, BranchesNameThePartThatGaveTheValue)
+{
+    const SoilParameters soil = SoilParametersFor(SoilType::III); // T0 0.15, Ts 0.7
+    const auto above = [](float T) { return std::nextafter(T, 10.0f); };
+    const auto below = [](float T) { return std::nextafter(T, 0.0f); };
+    struct Case
+    {
+        const char *name;
+        float T;
+        ShapeBranch shape;
+        ModificationBranch modification;
+        ExponentBranch exponent;
+    };
+    const Case cases[] = {
+        { "zero", 0.0f, ShapeBranch::Rising, ModificationBranch::One, ExponentBranch::One },
+        { "just below T0", below(0.15f), ShapeBranch::Rising, ModificationBranch::One,
+            ExponentBranch::One },
+        { "0.15 in single precision lies above T0", 0.15f, ShapeBranch::Plateau,
+            ModificationBranch::One, ExponentBranch::One },
+        { "at the start of the linear K", 0.5f, ShapeBranch::Plateau, ModificationBranch::One,
+            ExponentBranch::Linear },
+        { "at Ts", 0.7f, ShapeBranch::Plateau, ModificationBranch::One, ExponentBranch::Linear },
+        { "just above Ts", above(0.7f), ShapeBranch::Descending, ModificationBranch::Rising,
+            ExponentBranch::Linear },
+        { "at the end of the linear K", 2.5f, ShapeBranch::Descending, ModificationBranch::Rising,
+            ExponentBranch::Linear },
+        { "just above 2.5 s", above(2.5f), ShapeBranch::Descending, ModificationBranch::Rising,
+            ExponentBranch::Two },
+        { "at 4 s", 4.0f, ShapeBranch::Descending, ModificationBranch::Cap, ExponentBranch::Two },
+        { "negative", -1.0f, ShapeBranch::Descending, ModificationBranch::One,
+            ExponentBranch::One },
+    };
+    for (const HazardClass hazard : { HazardClass::VeryHighAndHigh, HazardClass::ModerateAndLow }) {
+        const ModificationConstants n = ModificationConstantsFor(hazard);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            const double T = c.T;
+            EXPECT_EQ(ShapeFactorBranch(c.T, soil), c.shape);
+            EXPECT_EQ(ModificationFactorBranch(c.T, soil.Ts), c.modification);
+            EXPECT_EQ(DistributionExponentBranch(c.T), c.exponent);
+            const double B1 = c.shape == ShapeBranch::Rising
+                ? soil.S0 + (soil.S - soil.S0 + 1.0) * T / soil.T0
+                : c.shape == ShapeBranch::Plateau ? soil.S + 1.0
+                                                  : (soil.S + 1.0) * soil.Ts / T;
+            EXPECT_EQ(ShapeFactorB1(c.T, soil), B1);
+            const double N = c.modification == ModificationBranch::One ? 1.0
+                : c.modification == ModificationBranch::Rising
+                ? 1.0 + n.rise / (kModificationEnd - soil.Ts) * (T - soil.Ts)
+                : n.cap;
+            EXPECT_EQ(ModificationFactorN(c.T, soil.Ts, hazard), N);
+            const double K = c.exponent == ExponentBranch::One ? 1.0
+                : c.exponent == ExponentBranch::Two            ? 2.0
+                                                    : kExponentSlope * T + kExponentAtZero;
+            EXPECT_EQ(DistributionExponent(c.T), K);
+        }
+    }
+    EXPECT_EQ(ModificationConstantsFor(HazardClass::VeryHighAndHigh).rise, 0.7);
+    EXPECT_EQ(ModificationConstantsFor(HazardClass::ModerateAndLow).cap, 1.4);
+}
+
+// The period formula a sheet writes out is the one the empirical period is computed with.
+TEST(EmpiricalPeriod, FormulaOfEachSystemGivesThePeriod)
+{
+    for (int system = 0; system < kPeriodSystemCount; ++system) {
+        SCOPED_TRACE(system);
+        const PeriodFormula formula = PeriodFormulaFor(static_cast<PeriodSystem>(system));
+        for (const float H : { 3.0f, 20.0f, 57.5f }) {
+            const double bare
+                = std::pow(static_cast<double>(H), formula.exponent) * formula.coefficient;
+            const double withInfill = formula.infill ? bare * kInfillObstructs : bare;
+            EXPECT_EQ(EmpiricalPeriod(
+                          H, static_cast<PeriodSystem>(system), kInfillObstructs, kNoIncrease),
+                static_cast<float>(withInfill))
+                << H;
+        }
+    }
+    EXPECT_TRUE(PeriodFormulaFor(PeriodSystem::ConcreteMomentFrame).infill);
+    EXPECT_FALSE(PeriodFormulaFor(PeriodSystem::DualSystem).infill);
+    EXPECT_EQ(PeriodFormulaFor(PeriodSystem::ConcreteMomentFrame).exponent, 0.9);
+}
+
+TEST(Coefficient, BeforeTheMinimumAndTheMinimum)
+{
+    EXPECT_EQ(CoefficientBeforeMinimum(2.5f, 0.35f, 1.0f, 7.5f),
+        static_cast<float>(2.5 * static_cast<double>(0.35f) / 7.5));
+    EXPECT_EQ(MinimumCoefficient(0.35f, 1.4f), 0.12 * 0.35f * 1.4f);
+    const auto raised = SeismicCoefficient(0.5f, 0.35f, 1.0f, 7.5f);
+    EXPECT_LT(CoefficientBeforeMinimum(0.5f, 0.35f, 1.0f, 7.5f), raised.Cmin);
+    EXPECT_EQ(raised.C, static_cast<float>(raised.Cmin));
+}

@@ -53,6 +53,7 @@ TEST(Navigation, EveryButtonOfTheMapOpensItsWindow)
         { "Form_MAINS", "Command3", "Form_Tarvan2SYSTEM" },
         { "Form_MAINS", "Command8", "Form_Tarvanzb" },
         { "Form_MAINS", "Command1", "Form_Message" },
+        { "Form_MAINS", "Command9", "Form_Sheet" },
         { "Form_Tarvan", "Command2", "Form_EQ" },
         { "Form_Tarvan", "Command4", "Form_PAHNEBANDI" },
         { "Form_Tarvan", "Command5", "Form_C1" },

@@ -8,16 +8,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/Form_MAINS.h"
 #include "app/Form_PAHNEBANDI.h"
 #include "app/Form_Z.h"
 #include "app/printing.h"
+#include "calculators/Form_Sheet.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
 #include "formkit/files.h"
 #include "formkit/fonts.h"
+#include "formkit/formkit.h"
 #include "formkit/town_lookup.h"
 #include "reports/report_print.h"
 #include "stories/Form_EQ.h"
@@ -55,6 +59,20 @@ void CalculateAnalyticalExample(QWidget *w)
     Type(w, "Text2", "1000");
     for (auto [list, row] : { std::pair { "List2", 0 }, { "List3", 1 }, { "List4", 2 },
              { "List7", 0 }, { "List8", 0 } })
+        Select(w, list, row);
+    Press(w, "Command1");
+}
+
+// A building of the empirical calculator's worked example, its X direction with the analytical
+// period of the analysis, its Y direction braced and not yet analysed.
+void CalculateSheetExample(QWidget *w)
+{
+    Type(w, "Text1", "20");
+    Type(w, "Text2", "1000");
+    Type(w, "Text3", "0.85");
+    for (auto [list, row] :
+        { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 }, { "List7", 0 },
+            { "List8", 0 }, { "List5X", 0 }, { "List6X", 19 }, { "List5Y", 3 }, { "List6Y", 14 } })
         Select(w, list, row);
     Press(w, "Command1");
 }
@@ -109,6 +127,38 @@ int main(int argc, char *argv[])
                 Select(&w, "List6", 0); // and the period's system
                 CalculateAnalyticalExample(&w);
                 SavePdf(reports::AnalyticalReport(app::ReadControlTexts(&w)), path);
+            } },
+        { "sheet",
+            [](const QString &path) {
+                calculators::Form_Sheet w;
+                CalculateSheetExample(&w);
+                formkit::PlaceOnScreen(&w, nullptr); // as the program sizes it on its screen
+                w.show();
+                QApplication::processEvents();
+                // Scrolled to the table of results, as after a calculation.
+                auto *body = w.findChild<QScrollArea *>(QStringLiteral("Body"));
+                const auto *results = w.findChild<QWidget *>(QStringLiteral("ResultsHeading"));
+                body->verticalScrollBar()->setValue(results->y() - 8);
+                Save(&w, path);
+            } },
+        { "sheet-whole",
+            [](const QString &path) {
+                calculators::Form_Sheet w;
+                CalculateSheetExample(&w);
+                w.show();
+                QApplication::processEvents();
+                auto *contents = w.findChild<QWidget *>(QStringLiteral("BodyContents"));
+                contents->resize(contents->sizeHint());
+                contents->grab().save(path);
+            } },
+        { "sheet-report",
+            [](const QString &path) {
+                calculators::Form_Sheet w;
+                CalculateSheetExample(&w);
+                QString pdf = path;
+                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+                formkit::WriteWholeFile(
+                    pdf, reports::HtmlPdfDocument(*w.ReportHtml(), QStringLiteral("sheet")));
             } },
         { "eq",
             [](const QString &path) {

@@ -1,0 +1,546 @@
+#include "calculators/Form_Sheet.h"
+
+#include <algorithm>
+
+#include <QCalendar>
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calculators/coefficient_widgets.h"
+#include "calculators/list_texts.h"
+#include "calculators/sheet_report.h"
+#include "formkit/files.h"
+#include "formkit/town_lookup.h"
+#include "seismic/seismic.h"
+#include "version.h"
+
+namespace calculators {
+namespace {
+
+using formkit::kPleaseClick;
+using formkit::MakeLabel;
+using formkit::Qs;
+using formkit::SelectedIndex;
+
+constexpr std::string_view kTitle = "برگه محاسبات ساختمان در دو جهت X و Y";
+constexpr std::string_view kNoTown = "شهری برگزیده نشده است.";
+
+QLabel *OwnLabel(QWidget *parent, const QString &name, std::string_view text)
+{
+    QLabel *label = MakeLabel(parent, name, text);
+    formkit::InReadingOrder(label);
+    return label;
+}
+
+// Bold, in a colour of its own. Fonts and palettes, not style sheets: the window has many labels
+// and opens in a few milliseconds only without the style-sheet engine.
+void Emphasise(QLabel *label, std::optional<QColor> colour = std::nullopt, double scale = 1.0)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    if (colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *colour);
+        label->setPalette(palette);
+    }
+}
+
+const QColor kHeadingColour(0x0d, 0x47, 0xa1);
+const QColor kSectionColour(0x1b, 0x5e, 0x20);
+
+QLabel *Heading(QWidget *parent, const QString &name, std::string_view text)
+{
+    QLabel *label = OwnLabel(parent, name, text);
+    Emphasise(label, kHeadingColour, 1.15);
+    return label;
+}
+
+QString FileFilter()
+{
+    return Qs("پروژه برگه محاسبات 2800") + QStringLiteral(" (*.")
+        + QLatin1String(kSheetProjectSuffix) + QStringLiteral(")");
+}
+
+void Choose(QListWidget *list, std::optional<int> row)
+{
+    if (row) {
+        list->setCurrentRow(*row);
+        return;
+    }
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+// The day of printing in the Iranian calendar, with the Gregorian date beside it.
+std::string Today()
+{
+    const QDate today = QDate::currentDate();
+    const QString gregorian = today.toString(Qt::ISODate);
+    const QCalendar jalali(QCalendar::System::Jalali);
+    if (!jalali.isValid())
+        return gregorian.toStdString();
+    const QCalendar::YearMonthDay day = jalali.partsFromDate(today);
+    const QString shamsi = QStringLiteral("%1/%2/%3")
+                               .arg(day.year)
+                               .arg(day.month, 2, 10, QLatin1Char('0'))
+                               .arg(day.day, 2, 10, QLatin1Char('0'));
+    return (shamsi + Qs(" هجری شمسی، ") + gregorian + Qs(" میلادی")).toStdString();
+}
+
+} // namespace
+
+Form_Sheet::Form_Sheet(QWidget *parent)
+    : FormWindow(parent, QStringLiteral("Form_Sheet"), kTitle)
+{
+    AddHeader(body(), this, "SheetTitle", kTitle);
+    formkit::InReadingOrder(findChild<QLabel *>(QStringLiteral("SheetTitle")));
+    body()->addLayout(MakeSite());
+    auto *directions = new QHBoxLayout;
+    for (int direction = 0; direction < kSheetDirections; ++direction)
+        directions->addLayout(MakeDirection(direction), 1);
+    body()->addLayout(directions);
+    body()->addLayout(MakeResults());
+    body()->addStretch();
+    MakeButtons();
+    WatchForChanges();
+    UpdateTitle();
+}
+
+// H and W, the infill and the increase; the zone with the town lookup and the hazard class; the
+// soil and the importance.
+QLayout *Form_Sheet::MakeSite()
+{
+    auto *site = new QVBoxLayout;
+    site->addWidget(Heading(this, QStringLiteral("SiteHeading"), "ساختمان و ساختگاه"));
+    auto *first = new QVBoxLayout;
+    text1_ = AddInputRow(first, this, "Label1(0)", kSheetHeightCaption, kSheetHeightBox);
+    text2_ = AddInputRow(first, this, "Label1(2)", kSheetWeightCaption, kSheetWeightBox);
+    lists_[1] = AddLabelledList(first, this, "Label7(0)",
+        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2);
+    first->addWidget(OwnLabel(this, QStringLiteral("Label7(5)"),
+        "افزایش 25 درصد زمان تناوب تجربی، جایی که T(Etabs)\u200E داده نشده است"));
+    lists_[7] = formkit::MakeList(this, QStringLiteral("List7"), seismic::kIncreaseTexts);
+    lists_[7]->setToolTip(Qs(seismic::kIncreaseTooltip));
+    formkit::FitRows(lists_[7], 2);
+    first->addWidget(lists_[7]);
+    first->addStretch();
+
+    auto *second = new QVBoxLayout;
+    lists_[2] = AddLabelledList(second, this, "Label2(0)",
+        "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", seismic::kHazardZoneTexts,
+        4);
+    lists_[8] = AddLabelledList(second, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد",
+        "List8", seismic::kHazardClassTexts, 2);
+    auto *town = new QHBoxLayout;
+    townLabel_ = OwnLabel(this, QStringLiteral("SheetTown"), kNoTown);
+    townLabel_->setWordWrap(true);
+    townLabel_->setContentsMargins(12, 0, 0, 0); // as the notes of the results, below
+    townClear_ = formkit::MakeButton(this, QStringLiteral("TownClear"), "حذف شهر",
+        "شهر برگزیده را از برگه برمی‌دارد؛ پهنه و نوع پهنه همان که برگزیده‌اید می‌ماند.");
+    formkit::InReadingOrder(townClear_);
+    townClear_->setAutoDefault(false);
+    townClear_->setEnabled(false);
+    connect(townClear_, &QPushButton::clicked, this, [this] { SetTown(std::nullopt); });
+    town->addWidget(townLabel_, 1);
+    town->addWidget(townClear_);
+    second->insertLayout(second->indexOf(lists_[2]) + 1, town);
+    AddTownButton(this, second, lists_[2], lists_[8],
+        [this](const seismic::Town &chosen) { SetTown(chosen); });
+    second->addStretch();
+
+    auto *third = new QVBoxLayout;
+    lists_[3] = AddLabelledList(third, this, "Label7(1)", "لطفا تيپ زمين را انتخاب نماييد", "List3",
+        seismic::kSoilTypeTexts, 5);
+    lists_[4] = AddLabelledList(third, this, "Label7(2)", "ضريب اهميت ساختمان را انتخاب کنيد ",
+        "List4", seismic::kImportanceGroupTexts, 4);
+    third->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(first, 1);
+    columns->addLayout(second, 1);
+    columns->addLayout(third, 1);
+    site->addLayout(columns);
+    return site;
+}
+
+// One direction's systems and its analytical period.
+QLayout *Form_Sheet::MakeDirection(int direction)
+{
+    const auto slot = static_cast<std::size_t>(direction);
+    const QString name = Qs(kSheetDirectionNames[slot]);
+    auto *column = new QVBoxLayout;
+    column->addWidget(Heading(
+        this, QStringLiteral("Heading") + name, "جهت " + std::string(kSheetDirectionNames[slot])));
+    const std::string periodLabel = ("Label5" + name).toStdString();
+    const std::string periodList = ("List5" + name).toStdString();
+    periodSystems_[slot] = AddLabelledList(column, this, periodLabel.c_str(),
+        "لطفا سيستم ساختمان را انتخاب نماييد  ", periodList.c_str(), seismic::kPeriodSystemTexts,
+        5);
+    const std::string systemLabel = ("Label6" + name).toStdString();
+    const std::string systemList = ("List6" + name).toStdString();
+    // Two of these stand side by side, narrower than the calculators' own: the system names are
+    // all wider than the list and scroll sideways, so their widths need not be measured here.
+    column->addWidget(MakeLabel(
+        this, Qs(systemLabel), "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
+    lateralSystems_[slot] = formkit::MakeList(this, Qs(systemList), SystemEntries());
+    lateralSystems_[slot]->setMinimumWidth(380);
+    formkit::FitRows(lateralSystems_[slot], 6, true);
+    column->addWidget(lateralSystems_[slot]);
+    const std::string boxLabel = ("LabelT" + name).toStdString();
+    periods_[slot] = AddInputRow(
+        column, this, boxLabel.c_str(), kSheetPeriodCaptions[slot], kSheetPeriodBoxes[slot]);
+    formkit::InReadingOrder(findChild<QLabel *>(QString::fromStdString(boxLabel)));
+    periods_[slot]->setPlaceholderText(Qs("داده نشده"));
+    periods_[slot]->setToolTip(Qs("زمان تناوب تحلیلی این جهت از برنامه تحلیل، به ثانیه؛ خالی "
+                                  "بگذارید تا زمان تناوب تجربی به کار رود."));
+    return column;
+}
+
+// The table of results: a caption and the two directions' values on each row, the sections
+// under their headings; beside it each direction's design case and checks.
+QLayout *Form_Sheet::MakeResults()
+{
+    auto *results = new QVBoxLayout;
+    results->addWidget(Heading(this, QStringLiteral("ResultsHeading"), "نتایج"));
+    auto *table = new QGridLayout;
+    table->setHorizontalSpacing(18);
+    int line = 0;
+    for (int direction = 0; direction < kSheetDirections; ++direction) {
+        const std::string name(kSheetDirectionNames[static_cast<std::size_t>(direction)]);
+        QLabel *column = OwnLabel(this, Qs("Column" + name), "جهت " + name);
+        Emphasise(column);
+        table->addWidget(column, line, 1 + direction, Qt::AlignCenter);
+    }
+    ++line;
+    const auto section = [&](const char *name, std::string_view text) {
+        QLabel *heading = OwnLabel(this, QString::fromLatin1(name), text);
+        Emphasise(heading, kSectionColour);
+        table->addWidget(heading, line++, 0, 1, 3);
+    };
+    for (const SheetRowKey &key : kSheetRowKeys) {
+        const std::string_view name = key.key;
+        if (name == "T")
+            section("SectionPeriods", "زمان تناوب");
+        else if (name == "B1")
+            section("SectionDesign", "ضرایب طرح در زمان تناوب طرح");
+        else if (name == "driftB1")
+            section("SectionDrift", "ضرایب کنترل تغییر مکان جانبی با T(Etabs)\u200E");
+        const QString id = QString::fromLatin1(key.key);
+        table->addWidget(
+            OwnLabel(this, QStringLiteral("Caption(") + id + QLatin1Char(')'), key.label), line, 0);
+        for (int direction = 0; direction < kSheetDirections; ++direction) {
+            QLabel *value = MakeLabel(this,
+                Qs(kSheetDirectionNames[static_cast<std::size_t>(direction)]) + QLatin1Char('(')
+                    + id + QLatin1Char(')'),
+                kSheetNoValue);
+            value->setAlignment(Qt::AlignCenter);
+            value->setMinimumWidth(90);
+            Emphasise(value);
+            table->addWidget(value, line, 1 + direction);
+        }
+        ++line;
+    }
+
+    // Beside the table, each direction's design case and checks, in sentences.
+    auto *notes = new QVBoxLayout;
+    for (const std::string_view name : kSheetDirectionNames) {
+        QLabel *heading = OwnLabel(this, QStringLiteral("Notes") + Qs(name),
+            "زمان تناوب طرح و کنترل‌ها، جهت " + std::string(name));
+        Emphasise(heading, kSectionColour);
+        notes->addWidget(heading);
+        for (const char *part : { "(Case)", "(Checks)" }) {
+            QLabel *note = OwnLabel(this, Qs(name) + QLatin1String(part), " ");
+            note->setWordWrap(true);
+            note->setMinimumWidth(260);
+            // A wrapped right-to-left line is placed with the blank it broke at, which would
+            // push its last word past the label's left edge: room for it there.
+            note->setContentsMargins(12, 0, 0, 0);
+            notes->addWidget(note);
+        }
+        notes->addSpacing(12);
+    }
+    notes->addStretch();
+    auto *sides = new QHBoxLayout;
+    sides->addLayout(table);
+    sides->addSpacing(24);
+    sides->addLayout(notes, 1);
+    results->addLayout(sides);
+    return results;
+}
+
+void Form_Sheet::MakeButtons()
+{
+    const ButtonSpec buttons[] = {
+        { "Command1", "محاسبه برگه در دو جهت", kPleaseClick },
+        { "Command3", "چاپ گزارش محاسبات", kPleaseClick },
+        { "CopyLoadPatterns", "کپی C و K الگوهای بار برای ETABS",
+            "برای هر الگوی بار زلزله، EX و EY و نیز EX-drift و EY-drift اگر T(Etabs)\u200E داده شده، یک "
+            "سطر با نام، C و K جدا شده با Tab در حافظه می‌گذارد." },
+        { "SaveProject", "ذخیره پروژه",
+            "ورودی‌های برگه را در پرونده پروژه ذخیره می‌کند." },
+        { "SaveProjectAs", "ذخیره با نام دیگر",
+            "ورودی‌های برگه را در پرونده تازه‌ای ذخیره می‌کند." },
+        { "OpenProject", "باز کردن پروژه",
+            "ورودی‌های برگه را از یک پرونده پروژه می‌خواند." },
+    };
+    QPushButton *command1 = AddButtonRow(footer(), this, buttons);
+    for (const ButtonSpec &button : buttons)
+        formkit::InReadingOrder(findChild<QPushButton *>(QLatin1String(button.name)));
+    SetCalculateButton(command1);
+    connect(command1, &QPushButton::clicked, this, &Form_Sheet::Command1_Click);
+    copy_ = findChild<QPushButton *>(QStringLiteral("CopyLoadPatterns"));
+    copy_->setEnabled(false);
+    connect(copy_, &QPushButton::clicked, this, &Form_Sheet::Copy);
+    connect(findChild<QPushButton *>(QStringLiteral("SaveProject")), &QPushButton::clicked, this,
+        [this] { Save(); });
+    connect(findChild<QPushButton *>(QStringLiteral("SaveProjectAs")), &QPushButton::clicked, this,
+        [this] { SaveAs(); });
+    connect(findChild<QPushButton *>(QStringLiteral("OpenProject")), &QPushButton::clicked, this,
+        &Form_Sheet::Open);
+}
+
+void Form_Sheet::WatchForChanges()
+{
+    for (QLineEdit *box : { text1_, text2_, periods_[0], periods_[1] })
+        connect(box, &QLineEdit::textChanged, this, &Form_Sheet::MarkChanged);
+    for (QListWidget *list : findChildren<QListWidget *>())
+        connect(list, &QListWidget::itemSelectionChanged, this, &Form_Sheet::MarkChanged);
+}
+
+SheetInputs Form_Sheet::ReadInputs() const
+{
+    SheetInputs in { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(lists_[1]),
+        SelectedIndex(lists_[2]), SelectedIndex(lists_[3]), SelectedIndex(lists_[4]),
+        SelectedIndex(lists_[7]), SelectedIndex(lists_[8]), {} };
+    for (std::size_t slot = 0; slot < in.directions.size(); ++slot)
+        in.directions[slot] = { SelectedIndex(periodSystems_[slot]),
+            SelectedIndex(lateralSystems_[slot]), formkit::Utf8(periods_[slot]) };
+    return in;
+}
+
+SheetProject Form_Sheet::Project() const
+{
+    return { ReadInputs(), town_ };
+}
+
+void Form_Sheet::Command1_Click()
+{
+    const SheetInputs inputs = ReadInputs();
+    const auto outcome = CalculateSheet(inputs);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
+        ShowRefusal(*refusal);
+        calculated_.reset(); // what the table shows no longer answers what the boxes hold
+        copy_->setEnabled(false);
+        return;
+    }
+    const SheetResult &result = std::get<SheetResult>(outcome);
+    SheetTexts texts = WriteSheet(result);
+    WriteTexts(SheetWindowTexts(texts));
+    calculated_ = Calculated { inputs, town_, result, std::move(texts) };
+    copy_->setEnabled(true);
+}
+
+void Form_Sheet::Copy()
+{
+    if (!calculated_)
+        return;
+    const std::string paste = SheetPasteText(calculated_->texts);
+    QGuiApplication::clipboard()->setText(Qs(paste));
+    QStringList patterns;
+    for (const QString &line : Qs(paste).split(QLatin1Char('\n')))
+        patterns << line.section(QLatin1Char('\t'), 0, 0);
+    ShowNotice(
+        Qs("مقادیر C و K این الگوهای بار در حافظه کپی شد: ") + patterns.join(QStringLiteral("، ")));
+}
+
+QString Form_Sheet::TownLine(
+    const std::optional<seismic::Town> &town, std::optional<int> zone) const
+{
+    if (!town)
+        return Qs(kNoTown);
+    QString line = formkit::DescribeTown(*town);
+    if (zone && *zone != town->zoneIndex())
+        line += Qs("؛ پهنه برگزیده در برگه با پهنه این شهر در فهرست یکی نیست و پهنه برگزیده به "
+                   "کار می‌رود");
+    return line;
+}
+
+void Form_Sheet::SetTown(const std::optional<seismic::Town> &town)
+{
+    if (town_ == town)
+        return;
+    town_ = town;
+    townLabel_->setText(TownLine(town_, std::nullopt));
+    townClear_->setEnabled(town_.has_value());
+    MarkChanged();
+}
+
+std::optional<QString> Form_Sheet::ReportHtml()
+{
+    if (!calculated_) {
+        ShowError(Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» حساب "
+                     "کنید."));
+        return std::nullopt;
+    }
+    SheetReportFacts facts { ZARIB_CREDIT, Today(),
+        path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
+        calculated_->town ? TownLine(calculated_->town, calculated_->inputs.zone).toStdString()
+                          : std::string() };
+    return Qs(SheetReportHtml(calculated_->inputs, calculated_->result, calculated_->texts, facts));
+}
+
+bool Form_Sheet::SaveProject(const QString &path)
+{
+    const formkit::WriteOutcome written
+        = formkit::WriteWholeFile(path, SheetProjectDocument(Project()));
+    if (!written.written) {
+        ShowError(Qs("پرونده پروژه نوشته نشد و فایلی تغییر نکرد: ") + formkit::IsolatedPath(path)
+            + QStringLiteral(" ؛ ") + written.error);
+        return false;
+    }
+    path_ = path;
+    changed_ = false;
+    UpdateTitle();
+    ShowNotice(Qs("پروژه در این فایل ذخیره شد: ") + formkit::IsolatedPath(path));
+    return true;
+}
+
+bool Form_Sheet::OpenProject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(Qs("پرونده پروژه باز نشد: ") + formkit::IsolatedPath(path) + QStringLiteral(" ؛ ")
+            + file.errorString());
+        return false;
+    }
+    // A file far larger than any project is not read into memory at all.
+    const QByteArray data = file.read(kSheetProjectMaxBytes + 1);
+    const auto read = ReadSheetProject(data);
+    if (const auto *refusal = std::get_if<ProjectRefusal>(&read)) {
+        ShowError(refusal->message + QLatin1Char(' ') + formkit::IsolatedPath(path));
+        return false;
+    }
+    Fill(std::get<SheetProject>(read));
+    path_ = path;
+    changed_ = false;
+    UpdateTitle();
+    // The table answers the file's inputs, or stands empty with the reason it cannot.
+    calculated_.reset();
+    copy_->setEnabled(false);
+    WriteTexts(SheetBlankWindowTexts());
+    Command1_Click();
+    if (calculated_)
+        ShowNotice(Qs("پروژه از این فایل باز شد: ") + formkit::IsolatedPath(path));
+    return true;
+}
+
+void Form_Sheet::Fill(const SheetProject &project)
+{
+    filling_ = true;
+    const SheetInputs &in = project.inputs;
+    text1_->setText(QString::fromStdString(in.height));
+    text2_->setText(QString::fromStdString(in.weight));
+    Choose(lists_[1], in.infill);
+    Choose(lists_[2], in.zone);
+    Choose(lists_[3], in.soil);
+    Choose(lists_[4], in.importance);
+    Choose(lists_[7], in.increase);
+    Choose(lists_[8], in.hazardClass);
+    for (std::size_t slot = 0; slot < in.directions.size(); ++slot) {
+        Choose(periodSystems_[slot], in.directions[slot].periodSystem);
+        Choose(lateralSystems_[slot], in.directions[slot].lateralSystem);
+        periods_[slot]->setText(QString::fromStdString(in.directions[slot].analyticalPeriod));
+    }
+    SetTown(project.town);
+    filling_ = false;
+}
+
+bool Form_Sheet::Save()
+{
+    if (path_.isEmpty())
+        return SaveAs();
+    return SaveProject(path_);
+}
+
+bool Form_Sheet::SaveAs()
+{
+    const QString suggested = path_.isEmpty()
+        ? QStringLiteral("building-sheet.") + QLatin1String(kSheetProjectSuffix)
+        : QFileInfo(path_).fileName();
+    const QString path = formkit::AskSavePath(this, Qs("ذخیره پروژه برگه محاسبات"), suggested,
+        FileFilter(), QLatin1String(kSheetProjectSuffix));
+    if (path.isEmpty())
+        return false;
+    return SaveProject(path);
+}
+
+void Form_Sheet::Open()
+{
+    if (changed_ && !MayDiscardChanges())
+        return;
+    const QString path
+        = formkit::AskOpenPath(this, Qs("باز کردن پروژه برگه محاسبات"), path_, FileFilter());
+    if (!path.isEmpty())
+        OpenProject(path);
+}
+
+bool Form_Sheet::MayDiscardChanges()
+{
+    QMessageBox question(QMessageBox::Warning, Qs(kTitle),
+        Qs("ورودی‌های برگه پس از آخرین ذخیره تغییر کرده‌اند. آیا پیش از ادامه ذخیره شوند؟"),
+        QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("UnsavedChanges"));
+    QPushButton *save = question.addButton(Qs("ذخیره"), QMessageBox::AcceptRole);
+    QPushButton *discard = question.addButton(Qs("ذخیره نشود"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = question.addButton(Qs("انصراف"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("SaveChanges"));
+    discard->setObjectName(QStringLiteral("DiscardChanges"));
+    cancel->setObjectName(QStringLiteral("CancelClosing"));
+    question.setDefaultButton(save);
+    question.setEscapeButton(cancel);
+    for (QWidget *own : question.findChildren<QWidget *>())
+        formkit::InReadingOrder(own);
+    question.exec();
+    if (question.clickedButton() == save)
+        return Save();
+    return question.clickedButton() == discard;
+}
+
+void Form_Sheet::reject()
+{
+    if (changed_ && !MayDiscardChanges())
+        return;
+    FormWindow::reject();
+}
+
+void Form_Sheet::MarkChanged()
+{
+    if (filling_ || changed_)
+        return;
+    changed_ = true;
+    UpdateTitle();
+}
+
+void Form_Sheet::UpdateTitle()
+{
+    QString title = Qs(kTitle);
+    if (!path_.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(path_).fileName();
+    setWindowTitle(title + QStringLiteral("[*]"));
+    setWindowModified(changed_);
+}
+
+} // namespace calculators

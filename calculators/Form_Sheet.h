@@ -1,0 +1,107 @@
+// The building sheet: the site and the building once, the two directions X and Y side by side,
+// each with its own period-formula system, lateral system and analytical period T(Etabs). One
+// press computes both directions (CalculateSheet) and fills the table of results; the sheet's C
+// and K go to the clipboard as load-pattern lines, its inputs into a project file, and its
+// calculations with every formula written out onto paper or into a PDF file.
+//
+// Controls, by objectName: Text1 (H), Text2 (W), Text3 and Text4 (T(Etabs) of X and Y); List1
+// (infill), List2 (zone) with the town lookup FindTown, List3 (soil), List4 (importance), List7
+// (the 25 percent increase), List8 (hazard class); List5X/List5Y (period system) and
+// List6X/List6Y (lateral system). Results: "X(key)" and "Y(key)" for every row of kSheetRowKeys,
+// "X(Case)", "X(Checks)" and the same for Y. Buttons: Command1 (calculate), Command3 (print, wired
+// by the navigation table), CopyLoadPatterns, SaveProject, SaveProjectAs, OpenProject, and
+// TownClear beside the chosen town, SheetTown.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "calculators/building_sheet.h"
+#include "calculators/sheet_project.h"
+#include "formkit/formkit.h"
+#include "seismic/towns.h"
+
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace calculators {
+
+class Form_Sheet : public formkit::FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form_Sheet(QWidget *parent = nullptr);
+
+    void Command1_Click();
+    SheetInputs ReadInputs() const;
+    // The inputs and the chosen town, as a project file keeps them.
+    SheetProject Project() const;
+
+    // Writes the project file there, says so in the status line; false when nothing was written.
+    bool SaveProject(const QString &path);
+    // Reads the project file and, when it is one of ours and whole, fills the sheet with it and
+    // calculates; otherwise says why in the status line and changes nothing. False when refused.
+    bool OpenProject(const QString &path);
+
+    // The report of the sheet as last calculated; nothing (and a word in the status line) while
+    // no calculation stands.
+    std::optional<QString> ReportHtml();
+
+    const QString &projectPath() const { return path_; }
+    bool hasUnsavedChanges() const { return changed_; }
+    const std::optional<seismic::Town> &town() const { return town_; }
+
+    // Closing (the window's close button, Escape) asks first about unsaved changes.
+    void reject() override;
+
+private:
+    struct Calculated
+    {
+        SheetInputs inputs;
+        std::optional<seismic::Town> town;
+        SheetResult result;
+        SheetTexts texts;
+    };
+
+    QLayout *MakeSite();
+    QLayout *MakeDirection(int direction);
+    QLayout *MakeResults();
+    void MakeButtons();
+    void WatchForChanges();
+
+    void Fill(const SheetProject &project);
+    void SetTown(const std::optional<seismic::Town> &town);
+    QString TownLine(const std::optional<seismic::Town> &town, std::optional<int> zone) const;
+    void Copy();
+    bool Save();
+    bool SaveAs();
+    void Open();
+    // Asks whether to save unsaved changes; true when the caller may go on.
+    bool MayDiscardChanges();
+    void MarkChanged();
+    void UpdateTitle();
+
+    QLineEdit *text1_ = nullptr;
+    QLineEdit *text2_ = nullptr;
+    std::array<QLineEdit *, kSheetDirections> periods_ {};
+    QListWidget *lists_[9] = {}; // List1 .. List8 at their numbers; 5 and 6 are per direction
+    std::array<QListWidget *, kSheetDirections> periodSystems_ {};
+    std::array<QListWidget *, kSheetDirections> lateralSystems_ {};
+    QLabel *townLabel_ = nullptr;
+    QPushButton *townClear_ = nullptr;
+    QPushButton *copy_ = nullptr;
+
+    std::optional<seismic::Town> town_;
+    std::optional<Calculated> calculated_;
+    QString path_;
+    bool changed_ = false;
+    bool filling_ = false; // while a project fills the controls
+};
+
+} // namespace calculators

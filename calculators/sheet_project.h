@@ -1,0 +1,61 @@
+// The building sheet's project file: the sheet's inputs as the user left them (the typed texts
+// exactly as typed, the list selections, the town chosen in the lookup), in a small JSON document
+// that names its format and version:
+//
+//     { "format": "zarib2800-building-sheet", "version": 1,
+//       "height": "20", "weight": "1000",
+//       "infill": 1, "zone": 1, "soil": 1, "importance": 2, "increase": 0, "hazardClass": 0,
+//       "town": { "province": "تهران", "name": "تهران" },
+//       "directions": [
+//         { "name": "X", "periodSystem": 0, "lateralSystem": 19, "analyticalPeriod": "0.9" },
+//         { "name": "Y", "periodSystem": 3, "lateralSystem": 13, "analyticalPeriod": "" } ] }
+//
+// A list left without a selection is null, as is "town" when no town was chosen. Reading is
+// strict: whatever is not exactly such a document is refused as a whole, so that a sheet is
+// never half filled from a damaged file.
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include <QByteArray>
+#include <QString>
+
+#include "calculators/building_sheet.h"
+#include "seismic/towns.h"
+
+namespace calculators {
+
+inline constexpr char kSheetProjectFormat[] = "zarib2800-building-sheet";
+inline constexpr int kSheetProjectVersion = 1;
+// The file name's extension, without the point.
+inline constexpr char kSheetProjectSuffix[] = "z2800";
+// No project file is anywhere near this size; a larger file is not read at all.
+inline constexpr qint64 kSheetProjectMaxBytes = 1 << 20;
+
+struct SheetProject
+{
+    SheetInputs inputs;
+    std::optional<seismic::Town> town;
+
+    friend bool operator==(const SheetProject &, const SheetProject &) = default;
+};
+
+enum class ProjectProblem {
+    NotOurs, // not JSON at all, or JSON of another kind
+    Damaged, // our format, but a field is missing, of the wrong type or out of range
+    Newer, // written by a later version of the program
+};
+
+struct ProjectRefusal
+{
+    ProjectProblem problem;
+    QString message; // Persian
+};
+
+// The document, UTF-8, indented for a person to read.
+QByteArray SheetProjectDocument(const SheetProject &project);
+
+std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &document);
+
+} // namespace calculators

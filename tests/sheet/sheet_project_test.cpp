@@ -1,0 +1,195 @@
+// The sheet's project file: what is written reads back the same, and whatever is not exactly one
+// of our documents is refused as a whole, telling a foreign file from a damaged or a newer one.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "calculators/sheet_project.h"
+
+using namespace calculators;
+
+namespace {
+
+SheetProject Tower()
+{
+    SheetProject project;
+    project.inputs = { .height = "۲۴٫۵",
+        .weight = " 1250 ",
+        .infill = 0,
+        .zone = 0,
+        .soil = 4,
+        .importance = 1,
+        .increase = std::nullopt,
+        .hazardClass = 0,
+        .directions = { { { 0, 18, "1.0312" }, { std::nullopt, 29, "abc" } } } };
+    project.town = seismic::SearchTowns("تبریز").front();
+    return project;
+}
+
+QJsonObject Parsed(const QByteArray &document)
+{
+    return QJsonDocument::fromJson(document).object();
+}
+
+QByteArray Written(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+QJsonObject Direction(const QJsonObject &root, int index)
+{
+    return root.value(QStringLiteral("directions")).toArray().at(index).toObject();
+}
+
+void SetDirection(QJsonObject &root, int index, const char *key, const QJsonValue &value)
+{
+    QJsonArray directions = root.value(QStringLiteral("directions")).toArray();
+    QJsonObject direction = directions.at(index).toObject();
+    direction.insert(QLatin1String(key), value);
+    directions.replace(index, direction);
+    root.insert(QStringLiteral("directions"), directions);
+}
+
+} // namespace
+
+TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
+{
+    for (const SheetProject &project : { Tower(), SheetProject {} }) {
+        const QByteArray document = SheetProjectDocument(project);
+        const auto read = ReadSheetProject(document);
+        ASSERT_TRUE(std::holds_alternative<SheetProject>(read))
+            << std::get<ProjectRefusal>(read).message.toStdString();
+        EXPECT_TRUE(std::get<SheetProject>(read) == project);
+        const QJsonObject root = Parsed(document);
+        EXPECT_EQ(root.value(QStringLiteral("format")).toString(),
+            QLatin1String("zarib2800-building-sheet"));
+        EXPECT_EQ(root.value(QStringLiteral("version")).toInt(), 1);
+    }
+    const QJsonObject root = Parsed(SheetProjectDocument(Tower()));
+    EXPECT_EQ(root.value(QStringLiteral("height")).toString(), QString::fromUtf8("۲۴٫۵"));
+    EXPECT_TRUE(root.value(QStringLiteral("increase")).isNull());
+    EXPECT_EQ(Direction(root, 1).value(QStringLiteral("analyticalPeriod")).toString(),
+        QStringLiteral("abc"));
+    const seismic::Town town = *Tower().town;
+    const QJsonObject written = root.value(QStringLiteral("town")).toObject();
+    EXPECT_EQ(written.value(QStringLiteral("name")).toString().toStdString(), town.name);
+    EXPECT_EQ(written.value(QStringLiteral("province")).toString().toStdString(), town.province);
+}
+
+TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
+{
+    const QJsonObject good = Parsed(SheetProjectDocument(Tower()));
+    struct Bad
+    {
+        const char *name;
+        std::function<QByteArray()> document;
+        ProjectProblem problem;
+    };
+    const auto changed = [good](std::function<void(QJsonObject &)> change) {
+        return [good, change] {
+            QJsonObject root = good;
+            change(root);
+            return Written(root);
+        };
+    };
+    const Bad cases[] = {
+        { "an empty file", [] { return QByteArray(); }, ProjectProblem::NotOurs },
+        { "a PDF file", [] { return QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj"); },
+            ProjectProblem::NotOurs },
+        { "a JSON list", [] { return QByteArray("[1, 2, 3]"); }, ProjectProblem::NotOurs },
+        { "another program's JSON", [] { return QByteArray(R"({"name": "tower", "floors": 8})"); },
+            ProjectProblem::NotOurs },
+        { "another format name", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("format"), QStringLiteral("x"));
+         }),
+            ProjectProblem::NotOurs },
+        { "far too large", [] { return QByteArray(kSheetProjectMaxBytes + 1, ' '); },
+            ProjectProblem::NotOurs },
+        { "cut off half way",
+            [good] {
+                const QByteArray whole = Written(good);
+                return whole.left(whole.size() / 2);
+            },
+            ProjectProblem::Damaged },
+        { "a later version", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("version"), 2);
+             r.remove(QStringLiteral("height"));
+         }),
+            ProjectProblem::Newer },
+        { "version as text", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("version"), QStringLiteral("1"));
+         }),
+            ProjectProblem::Damaged },
+        { "version 0", changed([](QJsonObject &r) { r.insert(QStringLiteral("version"), 0); }),
+            ProjectProblem::Damaged },
+        { "version 1.5", changed([](QJsonObject &r) { r.insert(QStringLiteral("version"), 1.5); }),
+            ProjectProblem::Damaged },
+        { "height as a number",
+            changed([](QJsonObject &r) { r.insert(QStringLiteral("height"), 20); }),
+            ProjectProblem::Damaged },
+        { "weight missing", changed([](QJsonObject &r) { r.remove(QStringLiteral("weight")); }),
+            ProjectProblem::Damaged },
+        { "zone out of range", changed([](QJsonObject &r) { r.insert(QStringLiteral("zone"), 4); }),
+            ProjectProblem::Damaged },
+        { "soil negative", changed([](QJsonObject &r) { r.insert(QStringLiteral("soil"), -1); }),
+            ProjectProblem::Damaged },
+        { "importance a fraction",
+            changed([](QJsonObject &r) { r.insert(QStringLiteral("importance"), 1.5); }),
+            ProjectProblem::Damaged },
+        { "hazard class as text", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("hazardClass"), QStringLiteral("0"));
+         }),
+            ProjectProblem::Damaged },
+        { "increase missing", changed([](QJsonObject &r) { r.remove(QStringLiteral("increase")); }),
+            ProjectProblem::Damaged },
+        { "a town not in the list", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("town"),
+                 QJsonObject { { QStringLiteral("province"), QStringLiteral("x") },
+                     { QStringLiteral("name"), QStringLiteral("y") } });
+         }),
+            ProjectProblem::Damaged },
+        { "a town as text", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("town"), QStringLiteral("Tabriz"));
+         }),
+            ProjectProblem::Damaged },
+        { "town missing", changed([](QJsonObject &r) { r.remove(QStringLiteral("town")); }),
+            ProjectProblem::Damaged },
+        { "one direction only", changed([](QJsonObject &r) {
+             QJsonArray directions = r.value(QStringLiteral("directions")).toArray();
+             directions.removeLast();
+             r.insert(QStringLiteral("directions"), directions);
+         }),
+            ProjectProblem::Damaged },
+        { "directions swapped", changed([](QJsonObject &r) {
+             QJsonArray directions = r.value(QStringLiteral("directions")).toArray();
+             r.insert(QStringLiteral("directions"), QJsonArray { directions[1], directions[0] });
+         }),
+            ProjectProblem::Damaged },
+        { "lateral system out of range",
+            changed([](QJsonObject &r) { SetDirection(r, 1, "lateralSystem", 30); }),
+            ProjectProblem::Damaged },
+        { "period system missing", changed([](QJsonObject &r) {
+             QJsonArray directions = r.value(QStringLiteral("directions")).toArray();
+             QJsonObject x = directions.at(0).toObject();
+             x.remove(QStringLiteral("periodSystem"));
+             directions.replace(0, x);
+             r.insert(QStringLiteral("directions"), directions);
+         }),
+            ProjectProblem::Damaged },
+        { "analytical period as a number",
+            changed([](QJsonObject &r) { SetDirection(r, 0, "analyticalPeriod", 0.9); }),
+            ProjectProblem::Damaged },
+    };
+    for (const Bad &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const auto read = ReadSheetProject(bad.document());
+        const auto *refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr) << "read as a project";
+        EXPECT_EQ(refusal->problem, bad.problem);
+        EXPECT_FALSE(refusal->message.isEmpty());
+    }
+}

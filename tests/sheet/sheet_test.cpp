@@ -1,0 +1,361 @@
+// The building sheet against the calculators it is made of: for each case and direction, every
+// number of the sheet is the number the empirical, analytical or reflection-factor calculation
+// writes for the same inputs, the design period follows the rule of T, 1.25 T and T(Etabs), and
+// the refusals name the box at fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "calculators/building_sheet.h"
+#include "calculators/coefficients.h"
+#include "calculators/reflection.h"
+#include "tests/results.h"
+
+using namespace calculators;
+
+namespace {
+
+// The number in a calculator's text: the word after its last "=".
+std::string NumberIn(const std::string &text)
+{
+    const auto equals = text.rfind('=');
+    if (equals == std::string::npos)
+        return text; // a bare value (Ru, Hmax)
+    const auto start = text.find_first_not_of(' ', equals + 1);
+    const auto end = text.find(' ', start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::map<std::string, std::string> Rows(const SheetDirectionTexts &t)
+{
+    std::map<std::string, std::string> rows;
+    for (const auto *part : { &t.periods, &t.design, &t.drift })
+        for (const SheetRow &row : *part)
+            rows[row.key] = row.value;
+    return rows;
+}
+
+struct Case
+{
+    const char *name;
+    SheetInputs in;
+    std::array<DesignPeriodCase, 2> expected;
+    std::vector<SheetCheck> checksX;
+    std::vector<SheetCheck> checksY;
+};
+
+using enum DesignPeriodCase;
+using enum SheetCheck;
+
+// Zones 0..3, soils 0..4, both hazard classes, the increase chosen and not, and each of the
+// design-period cases in X or Y.
+const Case kCases[] = {
+    { "worked example without T(Etabs)",
+        { .height = "20",
+            .weight = "1000",
+            .infill = 1,
+            .zone = 1,
+            .soil = 1,
+            .importance = 2,
+            .increase = 0,
+            .hazardClass = 0,
+            .directions = { { { 0, 19, "" }, { 3, 13, "" } } } },
+        { AsChosen, AsChosen }, { HeightWithinLimit }, { HeightAboveLimit } },
+    { "increase chosen, soil I, moderate hazard, blanks for T(Etabs)",
+        { .height = "12.5",
+            .weight = "350",
+            .infill = 0,
+            .zone = 2,
+            .soil = 0,
+            .importance = 1,
+            .increase = 1,
+            .hazardClass = 1,
+            .directions = { { { 1, 16, "  " }, { 4, 22, "\t" } } } },
+        { AsChosen, AsChosen }, { HeightWithinLimit }, { HeightWithinLimit } },
+    { "T(Etabs) above 1.25T in X, below T in Y, soil III",
+        { .height = "20",
+            .weight = "1000",
+            .infill = 1,
+            .zone = 0,
+            .soil = 2,
+            .importance = 2,
+            .increase = 1,
+            .hazardClass = 0,
+            .directions = { { { 0, 18, "2" }, { 2, 11, "0.2" } } } },
+        { Increased, Empirical }, { HeightWithinLimit, AnalyticalAboveIncreased },
+        { HeightWithinLimit } },
+    { "T(Etabs) between T and 1.25T in both, soil IV of moderate and low hazard",
+        { .height = "20",
+            .weight = "800",
+            .infill = 1,
+            .zone = 3,
+            .soil = 3,
+            .importance = 3,
+            .increase = 0,
+            .hazardClass = 1,
+            .directions = { { { 0, 19, "0.85" }, { 1, 15, "0.8" } } } },
+        { Analytical, Analytical }, { HeightWithinLimit }, { HeightWithinLimit } },
+    { "tall building over Hmax, soil IV of high hazard, Persian digits",
+        { .height = "۸۰",
+            .weight = "۱۲۰۰۰",
+            .infill = 0,
+            .zone = 0,
+            .soil = 4,
+            .importance = 0,
+            .increase = 1,
+            .hazardClass = 0,
+            .directions = { { { 0, 19, "۲٫۵" }, { 4, 21, "1.5" } } } },
+        { Increased, Analytical }, { HeightAboveLimit, AnalyticalAboveIncreased },
+        { HeightWithinLimit } },
+    { "nothing selected: the calculators' fallbacks",
+        { .height = "1", .weight = "1", .directions = { { { {}, {}, "0.5" }, { {}, {}, "" } } } },
+        { Empirical, AsChosen }, { NoSystemChosen }, { NoSystemChosen } },
+    { "the minimum governs in a low zone at a long period; no height limit tabulated in Y",
+        { .height = "60",
+            .weight = "5000",
+            .infill = 1,
+            .zone = 3,
+            .soil = 0,
+            .importance = 3,
+            .increase = 0,
+            .hazardClass = 1,
+            .directions = { { { 0, 18, "3.2" }, { 3, 20, "0.4" } } } },
+        { Increased, Empirical }, { HeightWithinLimit, MinimumGoverns, AnalyticalAboveIncreased },
+        { HeightLimitNotTabulated } },
+};
+
+} // namespace
+
+TEST(Sheet, EveryNumberIsTheOneTheCalculatorsShow)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = CalculateSheet(c.in);
+        const auto *result = std::get_if<SheetResult>(&outcome);
+        ASSERT_NE(result, nullptr) << std::get<seismic::Refusal>(outcome).message;
+        const SheetTexts texts = WriteSheet(*result);
+        for (int direction = 0; direction < kSheetDirections; ++direction) {
+            const auto slot = static_cast<std::size_t>(direction);
+            SCOPED_TRACE(texts[slot].name);
+            const SheetDirectionResult &d = result->directions[slot];
+            EXPECT_EQ(d.designCase, c.expected[slot]);
+            EXPECT_EQ(d.checks, slot == 0 ? c.checksX : c.checksY);
+            auto rows = Rows(texts[slot]);
+
+            auto plain = Written(
+                CalculateEmpirical(EmpiricalInputsOf(c.in, direction, 0)), EmpiricalTexts);
+            auto increased = Written(
+                CalculateEmpirical(EmpiricalInputsOf(c.in, direction, 1)), EmpiricalTexts);
+            EXPECT_EQ(rows["T"], NumberIn(plain["Text3"]));
+            EXPECT_EQ(rows["T125"], NumberIn(increased["Text3"]));
+
+            const std::string &typed = c.in.directions[slot].analyticalPeriod;
+            const bool given = d.drift.has_value();
+            WrittenTexts analytical;
+            if (given) {
+                analytical = Written(
+                    CalculateAnalytical(AnalyticalInputsOf(c.in, direction)), AnalyticalTexts);
+                EXPECT_EQ(rows["Tetabs"], NumberIn(analytical["Text3"]));
+                for (const auto &[key, control] :
+                    { std::pair { "driftB", "Text6" }, { "driftC", "Text8" },
+                        { "driftCmin", "Text10" }, { "driftV", "Text4" }, { "driftK", "Text5" } })
+                    EXPECT_EQ(rows[key], NumberIn(analytical[control])) << key;
+                // The reflection-factor window takes the same typed period, with the constants
+                // of very high and high hazard.
+                if (c.in.hazardClass.value_or(0) == 0 && c.in.soil) {
+                    auto reflection
+                        = Written(CalculateReflection({ typed, c.in.soil }), ReflectionTexts);
+                    EXPECT_EQ(rows["driftB1"], NumberIn(reflection["Text2"]));
+                    EXPECT_EQ(rows["driftN"], NumberIn(reflection["Text4"]));
+                }
+            } else {
+                for (const char *key : { "Tetabs", "driftB1", "driftN", "driftB", "driftC",
+                         "driftCmin", "driftV", "driftK" })
+                    EXPECT_EQ(rows.count(key), 0u) << key;
+            }
+
+            // The design set is the set of the calculator whose period the design uses.
+            const bool increaseChosen = c.in.increase == 1;
+            const WrittenTexts &design = c.expected[slot] == Analytical ? analytical
+                : c.expected[slot] == Increased || (c.expected[slot] == AsChosen && increaseChosen)
+                ? increased
+                : plain;
+            EXPECT_EQ(rows["Tdesign"], NumberIn(design.at("Text3")));
+            for (const auto &[key, empiricalBox, analyticalBox] :
+                { std::tuple { "B", "Text6", "Text6" }, { "C", "Text8", "Text8" },
+                    { "Cmin", "Text7", "Text10" }, { "V", "Text4", "Text4" },
+                    { "K", "Text5", "Text5" } })
+                EXPECT_EQ(rows[key],
+                    NumberIn(
+                        design.at(c.expected[slot] == Analytical ? analyticalBox : empiricalBox)))
+                    << key;
+            EXPECT_EQ(rows["Ru"], plain["Label1(19)"]);
+            EXPECT_EQ(rows["Omega0"], plain["Label1(22)"]);
+            EXPECT_EQ(rows["Cd"], plain["Label1(21)"]);
+            EXPECT_EQ(rows["Hmax"], plain["Label1(20)"]);
+            // B1 and N with the reflection window's digits, at the design period.
+            EXPECT_EQ(rows["B1"],
+                ShownSpectrumValue(seismic::ShapeFactorB1(d.designT, result->site.soil)));
+            EXPECT_EQ(rows["N"],
+                ShownSpectrumValue(seismic::ModificationFactorN(
+                    d.designT, result->site.soil.Ts, result->site.hazardClass)));
+            if (c.expected[slot] == Analytical) {
+                EXPECT_EQ(rows["B1"], rows["driftB1"]);
+                EXPECT_EQ(rows["N"], rows["driftN"]);
+            }
+        }
+    }
+}
+
+// The rule of the design period on the numbers themselves: T(Etabs) at or above 1.25 T gives
+// 1.25 T, between T and 1.25 T itself, below T gives T.
+TEST(Sheet, DesignPeriodFollowsTheRule)
+{
+    SheetInputs in { .height = "20",
+        .weight = "1000",
+        .infill = 1,
+        .zone = 1,
+        .soil = 1,
+        .importance = 2,
+        .increase = 0,
+        .hazardClass = 0 };
+    in.directions[0] = { 0, 19, "" };
+    in.directions[1] = { 0, 19, "" };
+    const auto bare = std::get<SheetResult>(CalculateSheet(in));
+    const float T = bare.directions[0].empirical.T;
+    const float T125 = bare.directions[0].increased.T;
+    struct Period
+    {
+        const char *name;
+        float typed;
+        DesignPeriodCase expected;
+        float design;
+    };
+    const Period periods[] = {
+        { "far above 1.25T", 3.0f, Increased, T125 },
+        { "at 1.25T", T125, Increased, T125 },
+        { "just below 1.25T", std::nextafter(T125, 0.0f), Analytical, std::nextafter(T125, 0.0f) },
+        { "at T", T, Analytical, T },
+        { "just below T", std::nextafter(T, 0.0f), Empirical, T },
+        { "far below T", 0.05f, Empirical, T },
+    };
+    for (const Period &p : periods) {
+        SCOPED_TRACE(p.name);
+        char typed[32];
+        std::snprintf(typed, sizeof typed, "%.9g", static_cast<double>(p.typed));
+        in.directions[1].analyticalPeriod = typed;
+        const auto result = std::get<SheetResult>(CalculateSheet(in));
+        const SheetDirectionResult &y = result.directions[1];
+        EXPECT_EQ(y.designCase, p.expected);
+        EXPECT_EQ(y.designT, p.design);
+        const Coefficients at = Evaluate(p.design, result.W, result.site, y.empirical.system);
+        EXPECT_EQ(y.design.C, at.C);
+        EXPECT_EQ(y.design.K, at.K);
+        EXPECT_EQ(result.directions[0].designCase, AsChosen) << "X is left as it was";
+    }
+}
+
+TEST(Sheet, RefusalsNameTheBoxAtFault)
+{
+    const SheetInputs good { .height = "20",
+        .weight = "1000",
+        .infill = 1,
+        .zone = 1,
+        .soil = 1,
+        .importance = 2,
+        .increase = 0,
+        .hazardClass = 0,
+        .directions = { { { 0, 19, "0.9" }, { 3, 13, "0.5" } } } };
+    ASSERT_TRUE(std::holds_alternative<SheetResult>(CalculateSheet(good)));
+    struct Bad
+    {
+        const char *name;
+        void (*spoil)(SheetInputs &);
+        const char *control;
+        std::string_view caption;
+    };
+    const Bad cases[] = {
+        { "height not a number", [](SheetInputs &in) { in.height = "abc"; }, "Text1",
+            kHeightCaption },
+        { "height empty", [](SheetInputs &in) { in.height = " "; }, "Text1", kHeightCaption },
+        { "negative height", [](SheetInputs &in) { in.height = "-3"; }, "Text1", kHeightCaption },
+        { "weight not a number", [](SheetInputs &in) { in.weight = "1,5"; }, "Text2",
+            kWeightCaption },
+        { "X period not a number",
+            [](SheetInputs &in) { in.directions[0].analyticalPeriod = "0.9s"; }, "Text3",
+            kSheetPeriodCaptions[0] },
+        { "Y period out of range",
+            [](SheetInputs &in) { in.directions[1].analyticalPeriod = "1e39"; }, "Text4",
+            kSheetPeriodCaptions[1] },
+        { "Y period zero", [](SheetInputs &in) { in.directions[1].analyticalPeriod = "0"; },
+            "Text4", kSheetPeriodCaptions[1] },
+        { "X period negative, Persian digits",
+            [](SheetInputs &in) { in.directions[0].analyticalPeriod = "-۰٫۵"; }, "Text3",
+            kSheetPeriodCaptions[0] },
+    };
+    for (const Bad &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        SheetInputs in = good;
+        bad.spoil(in);
+        const auto outcome = CalculateSheet(in);
+        const seismic::Refusal *refusal = Refused(outcome);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->control, bad.control);
+        EXPECT_NE(refusal->message.find("«" + std::string(bad.caption) + "»"), std::string::npos)
+            << refusal->message;
+    }
+}
+
+TEST(Sheet, CopiesALinePerLoadPatternWithTheShownDigits)
+{
+    SheetInputs in { .height = "20",
+        .weight = "1000",
+        .infill = 1,
+        .zone = 1,
+        .soil = 1,
+        .importance = 2,
+        .increase = 0,
+        .hazardClass = 0,
+        .directions = { { { 0, 19, "" }, { 0, 19, "" } } } };
+    const auto without = WriteSheet(std::get<SheetResult>(CalculateSheet(in)));
+    // The empirical calculator's worked example: C 0.1042, K 1.128.
+    EXPECT_EQ(SheetPasteText(without), "EX\t0.1042\t1.128\nEY\t0.1042\t1.128");
+
+    in.directions[1].analyticalPeriod = "1";
+    const auto with = WriteSheet(std::get<SheetResult>(CalculateSheet(in)));
+    const auto rows = Rows(with[1]);
+    EXPECT_EQ(SheetPasteText(with),
+        "EX\t0.1042\t1.128\nEY\t" + rows.at("C") + "\t" + rows.at("K") + "\nEY-drift\t"
+            + rows.at("driftC") + "\t" + rows.at("driftK"));
+    EXPECT_EQ(rows.at("driftK"), "1.25");
+}
+
+TEST(Sheet, WindowTextsHaveEveryRowOfBothDirections)
+{
+    SheetInputs in {
+        .height = "20", .weight = "1000", .directions = { { { 0, 19, "0.9" }, { 0, 2, "" } } }
+    };
+    const seismic::ResultTexts written
+        = SheetWindowTexts(WriteSheet(std::get<SheetResult>(CalculateSheet(in))));
+    std::map<std::string, std::string> byControl;
+    for (const seismic::ResultText &text : written)
+        byControl[text.control] = text.text;
+    EXPECT_EQ(written.size(), byControl.size()) << "a control written twice";
+    EXPECT_EQ(byControl.size(), 2 * (kSheetRowKeys.size() + 2));
+    EXPECT_NE(byControl.at("X(driftC)"), kSheetNoValue);
+    EXPECT_EQ(byControl.at("Y(driftC)"), kSheetNoValue);
+    EXPECT_EQ(byControl.at("Y(Tetabs)"), kSheetNoValue);
+    EXPECT_EQ(byControl.at("Y(Hmax)"), "0m");
+    EXPECT_NE(byControl.at("Y(Checks)").find("Hmax = 0m"), std::string::npos);
+    EXPECT_NE(byControl.at("X(Case)").find("T(Etabs) = 0.9"), std::string::npos);
+    std::vector<std::string> blank;
+    for (const seismic::ResultText &text : SheetBlankWindowTexts())
+        blank.push_back(text.control);
+    std::vector<std::string> controls;
+    for (const seismic::ResultText &text : written)
+        controls.push_back(text.control);
+    EXPECT_EQ(blank, controls);
+}

@@ -1,0 +1,520 @@
+// The building sheet's window as a user drives it: filled alike, it shows the numbers of the
+// calculator windows; a refused box is named, marked and focused and nothing else changes; the
+// copy button puts the exact lines on the clipboard; a project saved reopens to the same sheet
+// and a foreign, damaged or newer file changes nothing; closing with unsaved changes asks; the
+// printed report holds every formula and number of the screen in reading order, inside the page.
+#include "tests/fixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+#include "app/navigation.h"
+#include "app/printing.h"
+#include "calculators/Form_Sheet.h"
+#include "calculators/Form_Tarvan.h"
+#include "calculators/Form_Tarvantahlili.h"
+#include "calculators/sheet_report.h"
+#include "formkit/town_lookup.h"
+#include "reports/report_print.h"
+#include "tests/pdf_words.h"
+
+using calculators::DesignPeriodCase;
+using calculators::Form_Sheet;
+
+namespace {
+
+// One building as the user enters it, in each window's own boxes and lists.
+struct Building
+{
+    const char *height;
+    const char *weight;
+    int infill;
+    int zone;
+    int soil;
+    int importance;
+    int increase;
+    int hazardClass;
+    int periodSystem;
+    int lateralSystem;
+    const char *analyticalX; // "" for none
+};
+
+void Enter(Form_Sheet &sheet, const Building &b)
+{
+    Type(&sheet, "Text1", b.height);
+    Type(&sheet, "Text2", b.weight);
+    Type(&sheet, "Text3", b.analyticalX);
+    Type(&sheet, "Text4", "");
+    for (const auto &[list, row] : { std::pair { "List1", b.infill }, { "List2", b.zone },
+             { "List3", b.soil }, { "List4", b.importance }, { "List7", b.increase },
+             { "List8", b.hazardClass }, { "List5X", b.periodSystem }, { "List5Y", b.periodSystem },
+             { "List6X", b.lateralSystem }, { "List6Y", b.lateralSystem } })
+        Select(&sheet, list, row);
+}
+
+void Enter(calculators::Form_Tarvan &empirical, const Building &b, int increase)
+{
+    Type(&empirical, "Text1", b.height);
+    Type(&empirical, "Text2", b.weight);
+    for (const auto &[list, row] : { std::pair { "List1", b.infill }, { "List2", b.zone },
+             { "List3", b.soil }, { "List4", b.importance }, { "List5", b.periodSystem },
+             { "List6", b.lateralSystem }, { "List7", increase }, { "List8", b.hazardClass } })
+        Select(&empirical, list, row);
+}
+
+void Enter(calculators::Form_Tarvantahlili &analytical, const Building &b)
+{
+    Type(&analytical, "Text1", b.analyticalX);
+    Type(&analytical, "Text2", b.weight);
+    for (const auto &[list, row] : { std::pair { "List1", b.infill }, { "List2", b.zone },
+             { "List3", b.soil }, { "List4", b.importance }, { "List6", b.periodSystem },
+             { "List7", b.lateralSystem }, { "List8", b.hazardClass } })
+        Select(&analytical, list, row);
+}
+
+// The number in a calculator window's box: the word after its last "=", or the whole label.
+QString NumberIn(const QString &text)
+{
+    const qsizetype equals = text.lastIndexOf(QLatin1Char('='));
+    return equals < 0 ? text : text.mid(equals + 1).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+QString Shown(const QWidget *window, const char *direction, const char *key)
+{
+    return Text(window, (std::string(direction) + "(" + key + ")").c_str());
+}
+
+// Everything the sheet shows or holds: texts, the rows chosen in every list, the title.
+QStringList State(const Form_Sheet &sheet)
+{
+    QStringList state = AllTexts(&sheet);
+    for (const QListWidget *list : sheet.findChildren<QListWidget *>()) {
+        const auto row = formkit::SelectedIndex(list);
+        state << list->objectName() + QLatin1Char('=') + (row ? QString::number(*row) : "-");
+    }
+    state << sheet.windowTitle() << sheet.projectPath();
+    return state;
+}
+
+// Presses the town button and, in the lookup, types `typed` and presses Enter.
+void ChooseTown(Form_Sheet &sheet, const char *typed)
+{
+    QTimer::singleShot(0, [typed] {
+        auto *dialog = qobject_cast<formkit::TownLookupDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->lookup()->searchBox()->setText(QString::fromUtf8(typed));
+        QTest::keyClick(dialog->lookup()->searchBox(), Qt::Key_Return);
+    });
+    Click(&sheet, "FindTown");
+}
+
+const Building kWorkedExample { "20", "1000", 1, 1, 1, 2, 0, 0, 0, 19, "" };
+
+} // namespace
+
+TEST(SheetWindow, ShowsTheNumbersOfTheCalculatorWindows)
+{
+    struct Case
+    {
+        const char *name;
+        Building building;
+        DesignPeriodCase designX;
+    };
+    const Case cases[] = {
+        { "worked example, no T(Etabs), the increase chosen",
+            { "20", "1000", 1, 1, 1, 2, 1, 0, 0, 19, "" }, DesignPeriodCase::AsChosen },
+        { "T(Etabs) between T and 1.25T, soil III, moderate hazard",
+            { "20", "800", 1, 2, 2, 3, 0, 1, 0, 16, "0.85" }, DesignPeriodCase::Analytical },
+        { "T(Etabs) above 1.25T, dual system, Persian digits",
+            { "۳۰", "2500", 0, 0, 4, 0, 0, 0, 4, 22, "۱٫۵" }, DesignPeriodCase::Increased },
+        { "T(Etabs) below T, soil I", { "40", "3000", 1, 3, 0, 1, 1, 1, 1, 15, "0.5" },
+            DesignPeriodCase::Empirical },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Building &b = c.building;
+        Form_Sheet sheet;
+        Enter(sheet, b);
+        Click(&sheet, "Command1");
+        ASSERT_EQ(sheet.messageKind(), formkit::MessageKind::None) << Status(&sheet).toStdString();
+        calculators::Form_Tarvan plain;
+        calculators::Form_Tarvan increased;
+        calculators::Form_Tarvantahlili analytical;
+        Enter(plain, b, 0);
+        Enter(increased, b, 1);
+        Enter(analytical, b);
+        for (QWidget *window : std::initializer_list<QWidget *> { &plain, &increased, &analytical })
+            Click(window, "Command1");
+
+        for (const char *direction : { "X", "Y" }) {
+            SCOPED_TRACE(direction);
+            const bool given = direction == std::string("X") && *b.analyticalX;
+            EXPECT_EQ(Shown(&sheet, direction, "T"), NumberIn(Text(&plain, "Text3")));
+            EXPECT_EQ(Shown(&sheet, direction, "T125"), NumberIn(Text(&increased, "Text3")));
+            for (const auto &[key, label] : { std::pair { "Ru", "Label1(19)" },
+                     { "Omega0", "Label1(22)" }, { "Cd", "Label1(21)" }, { "Hmax", "Label1(20)" } })
+                EXPECT_EQ(Shown(&sheet, direction, key), Text(&plain, label)) << key;
+
+            const DesignPeriodCase designCase = given ? c.designX : DesignPeriodCase::AsChosen;
+            const QWidget *design = designCase == DesignPeriodCase::Analytical ? &analytical
+                : designCase == DesignPeriodCase::Increased
+                    || (designCase == DesignPeriodCase::AsChosen && b.increase == 1)
+                ? static_cast<QWidget *>(&increased)
+                : &plain;
+            const bool fromAnalytical = design == &analytical;
+            for (const auto &[key, empiricalBox, analyticalBox] :
+                { std::tuple { "Tdesign", "Text3", "Text3" }, { "B", "Text6", "Text6" },
+                    { "C", "Text8", "Text8" }, { "Cmin", "Text7", "Text10" },
+                    { "V", "Text4", "Text4" }, { "K", "Text5", "Text5" } })
+                EXPECT_EQ(Shown(&sheet, direction, key),
+                    NumberIn(Text(design, fromAnalytical ? analyticalBox : empiricalBox)))
+                    << key;
+            for (const auto &[key, box] :
+                { std::pair { "Tetabs", "Text3" }, { "driftB", "Text6" }, { "driftC", "Text8" },
+                    { "driftCmin", "Text10" }, { "driftV", "Text4" }, { "driftK", "Text5" } })
+                EXPECT_EQ(Shown(&sheet, direction, key),
+                    given ? NumberIn(Text(&analytical, box)) : U("—"))
+                    << key;
+        }
+    }
+}
+
+TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndNothingElseChanges)
+{
+    struct Bad
+    {
+        const char *name;
+        const char *box;
+        const char *typed;
+        std::string_view caption;
+    };
+    const Bad cases[] = {
+        { "height left empty", "Text1", "  ", calculators::kSheetHeightCaption },
+        { "weight with a comma", "Text2", "1,5", calculators::kSheetWeightCaption },
+        { "X period with its unit", "Text3", "0.9s", calculators::kSheetPeriodCaptions[0] },
+        { "Y period negative", "Text4", "-۰٫۵", calculators::kSheetPeriodCaptions[1] },
+    };
+    for (const Bad &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        Form_Sheet sheet;
+        sheet.show();
+        Enter(sheet, kWorkedExample);
+        Type(&sheet, "Text4", "1");
+        Click(&sheet, "Command1");
+        ASSERT_TRUE(Find<QPushButton>(&sheet, "CopyLoadPatterns")->isEnabled());
+        Type(&sheet, bad.box, bad.typed);
+        const QStringList before = AllTexts(&sheet);
+        Click(&sheet, "Command1");
+        EXPECT_EQ(AllTexts(&sheet), before);
+        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
+        EXPECT_TRUE(Status(&sheet).contains(formkit::Qs(bad.caption)))
+            << Status(&sheet).toStdString();
+        auto *box = Find<QLineEdit>(&sheet, bad.box);
+        EXPECT_TRUE(box->property("refused").toBool());
+        EXPECT_EQ(sheet.focusWidget(), box);
+        EXPECT_FALSE(Find<QPushButton>(&sheet, "CopyLoadPatterns")->isEnabled())
+            << "the table no longer answers the boxes";
+    }
+}
+
+TEST(SheetWindow, CopiesTheLoadPatternsAsShown)
+{
+    Form_Sheet sheet;
+    Enter(sheet, kWorkedExample);
+    Type(&sheet, "Text4", "1");
+    Click(&sheet, "Command1");
+    QGuiApplication::clipboard()->clear();
+    Click(&sheet, "CopyLoadPatterns");
+    const QString expected = QStringLiteral("EX\t%1\t%2\nEY\t%3\t%4\nEY-drift\t%5\t%6")
+                                 .arg(Shown(&sheet, "X", "C"), Shown(&sheet, "X", "K"),
+                                     Shown(&sheet, "Y", "C"), Shown(&sheet, "Y", "K"),
+                                     Shown(&sheet, "Y", "driftC"), Shown(&sheet, "Y", "driftK"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("EX\t0.1042\t1.128\n")));
+    EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Notice);
+}
+
+TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tower.z2800"));
+    Form_Sheet sheet;
+    Enter(sheet, { "۲۴٫۵", " 1250 ", 0, 0, 4, 1, 1, 0, 0, 18, "1.0312" });
+    Select(&sheet, "List5Y", 3);
+    Select(&sheet, "List6Y", 29);
+    Find<QListWidget>(&sheet, "List1")->clearSelection();
+    ChooseTown(sheet, "تبریز");
+    ASSERT_TRUE(sheet.town().has_value());
+    Click(&sheet, "Command1");
+    EXPECT_TRUE(sheet.hasUnsavedChanges());
+    ASSERT_TRUE(sheet.SaveProject(path));
+    EXPECT_FALSE(sheet.hasUnsavedChanges());
+    EXPECT_TRUE(sheet.windowTitle().contains(QStringLiteral("tower.z2800")));
+
+    Form_Sheet reopened;
+    ASSERT_TRUE(reopened.OpenProject(path)) << Status(&reopened).toStdString();
+    EXPECT_TRUE(reopened.Project() == sheet.Project());
+    EXPECT_EQ(State(reopened), State(sheet));
+    EXPECT_FALSE(reopened.hasUnsavedChanges());
+    EXPECT_EQ(Text(&reopened, "SheetTown"), Text(&sheet, "SheetTown"));
+    EXPECT_NE(Shown(&reopened, "X", "driftC"), U("—")) << "calculated on opening";
+}
+
+TEST(SheetWindow, ForeignDamagedAndNewerFilesChangeNothing)
+{
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.z2800"));
+    Form_Sheet saved;
+    Enter(saved, kWorkedExample);
+    ASSERT_TRUE(saved.SaveProject(good));
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray document = file.readAll();
+    QJsonObject newer = QJsonDocument::fromJson(document).object();
+    newer.insert(QStringLiteral("version"), 2);
+    QJsonObject outOfRange = QJsonDocument::fromJson(document).object();
+    outOfRange.insert(QStringLiteral("soil"), 9);
+
+    const std::pair<const char *, QByteArray> files[] = {
+        { "a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) },
+        { "cut off", document.left(document.size() / 2) },
+        { "a soil that is not in the list", QJsonDocument(outOfRange).toJson() },
+        { "from a later version", QJsonDocument(newer).toJson() },
+    };
+    Form_Sheet sheet;
+    Enter(sheet, { "33", "4200", 0, 2, 3, 1, 1, 1, 1, 16, "0.9" });
+    Click(&sheet, "Command1");
+    const QStringList before = State(sheet);
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".z2800"));
+        QFile bad(path);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(bytes);
+        bad.close();
+        EXPECT_FALSE(sheet.OpenProject(path));
+        EXPECT_EQ(State(sheet), before);
+        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
+        EXPECT_TRUE(Status(&sheet).contains(QString::fromLatin1(name)));
+    }
+    EXPECT_FALSE(sheet.OpenProject(folder.filePath(QStringLiteral("missing.z2800"))));
+    EXPECT_EQ(State(sheet), before);
+    EXPECT_TRUE(sheet.hasUnsavedChanges());
+}
+
+TEST(SheetWindow, ClosingWithUnsavedChangesAsks)
+{
+    struct Answer
+    {
+        const char *name;
+        const char *button; // nullptr: no question is expected
+        bool change;
+        bool closes;
+    };
+    const Answer answers[] = {
+        { "nothing changed: no question", nullptr, false, true },
+        { "cancel keeps the sheet open", "CancelClosing", true, false },
+        { "discard closes without writing", "DiscardChanges", true, true },
+        { "save writes the file and closes", "SaveChanges", true, true },
+    };
+    QTemporaryDir folder;
+    for (const Answer &answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const QString path = folder.filePath(QStringLiteral("sheet.z2800"));
+        Form_Sheet sheet;
+        Enter(sheet, kWorkedExample);
+        ASSERT_TRUE(sheet.SaveProject(path));
+        sheet.show();
+        if (answer.change)
+            Type(&sheet, "Text1", "33");
+        QString asked;
+        QTimer::singleShot(0, [&asked, &answer] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked = question->objectName();
+            if (auto *button = question->findChild<QPushButton *>(QLatin1String(answer.button)))
+                button->click();
+        });
+        sheet.close();
+        QApplication::processEvents();
+        EXPECT_EQ(asked, answer.button ? QStringLiteral("UnsavedChanges") : QString());
+        EXPECT_EQ(sheet.isVisible(), !answer.closes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString height = QJsonDocument::fromJson(file.readAll())
+                                   .object()
+                                   .value(QStringLiteral("height"))
+                                   .toString();
+        EXPECT_EQ(height,
+            answer.button && std::string_view(answer.button) == "SaveChanges" ? "33" : "20");
+    }
+}
+
+// The print button, wired by the navigation table, hands over the report of the sheet as last
+// calculated, and nothing before a calculation.
+TEST(SheetWindow, PrintsTheSheetAsCalculated)
+{
+    std::vector<QString> printed;
+    app::SetHtmlReportSinkForTesting([&printed](const QString &html) { printed.push_back(html); });
+    Form_Sheet sheet;
+    app::WireNavigation(&sheet);
+    Click(&sheet, "Command3");
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
+    Enter(sheet, kWorkedExample);
+    Click(&sheet, "Command1");
+    const QStringList shown = AllTexts(&sheet);
+    Click(&sheet, "Command3");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed.front(), *sheet.ReportHtml());
+    EXPECT_EQ(AllTexts(&sheet), shown);
+    app::SetHtmlReportSinkForTesting({});
+}
+
+namespace {
+
+// The words of the printed lines, each line's words from left to right.
+std::vector<std::vector<pdf::Word>> Lines(std::vector<pdf::Word> words)
+{
+    std::sort(words.begin(), words.end(), [](const pdf::Word &a, const pdf::Word &b) {
+        return a.page != b.page ? a.page < b.page : a.top < b.top;
+    });
+    std::vector<std::vector<pdf::Word>> lines;
+    for (const pdf::Word &word : words) {
+        if (lines.empty() || lines.back().front().page != word.page
+            || std::abs(lines.back().front().top - word.top) > 2.0)
+            lines.emplace_back();
+        lines.back().push_back(word);
+    }
+    for (auto &line : lines)
+        std::sort(line.begin(), line.end(),
+            [](const pdf::Word &a, const pdf::Word &b) { return a.left < b.left; });
+    return lines;
+}
+
+QString Joined(const std::vector<pdf::Word> &line)
+{
+    QStringList texts;
+    for (const pdf::Word &word : line)
+        texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+// True when the line holds `persian` from right to left and then, left of them, `latin` from left
+// to right, word after word: a Persian sentence with a formula inside it.
+bool ReadsInOrder(const std::vector<pdf::Word> &line, const std::vector<const char *> &persian,
+    const std::vector<const char *> &latin)
+{
+    double leftOf = 1e9; // the left edge of the Persian word found last
+    for (const char *wanted : persian) {
+        const QString text = pdf::Folded(QString::fromUtf8(wanted));
+        const pdf::Word *next = nullptr; // the nearest one further left
+        for (const pdf::Word &word : line)
+            if (word.text == text && word.right < leftOf + 0.5
+                && (!next || word.right > next->right))
+                next = &word;
+        if (!next)
+            return false;
+        leftOf = next->left;
+    }
+    if (latin.empty())
+        return true;
+    // The formula's words side by side in the line's order from the left.
+    for (std::size_t start = 0; start + latin.size() <= line.size(); ++start) {
+        bool all = true;
+        for (std::size_t k = 0; k < latin.size() && all; ++k)
+            all = line[start + k].text == QString::fromUtf8(latin[k]);
+        if (all && line[start + latin.size() - 1].right < leftOf + 0.5)
+            return true;
+    }
+    return false;
+}
+
+void ExpectSentence(const std::vector<std::vector<pdf::Word>> &lines,
+    const std::vector<const char *> &persian, const std::vector<const char *> &latin)
+{
+    QStringList candidates;
+    for (const auto &line : lines) {
+        if (ReadsInOrder(line, persian, latin))
+            return;
+        if (ReadsInOrder(line, { persian.front() }, {}))
+            candidates << Joined(line);
+    }
+    ADD_FAILURE() << "no printed line reads " << persian.front() << " ... in order; lines with "
+                  << "its first word:\n  " << candidates.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace
+
+TEST(SheetReportPdf, HoldsEveryFormulaAndNumberInReadingOrderInsideThePage)
+{
+    const QString pdftotext = pdf::Reader();
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << pdf::NoReader();
+    Form_Sheet sheet;
+    Enter(sheet, kWorkedExample);
+    Type(&sheet, "Text3", "0.85");
+    Select(&sheet, "List5Y", 3);
+    Select(&sheet, "List6Y", 13);
+    Click(&sheet, "Command1");
+    const auto document = pdf::Read(
+        pdftotext, reports::HtmlPdfDocument(*sheet.ReportHtml(), QStringLiteral("sheet")));
+    ASSERT_TRUE(document.has_value()) << "pdftotext could not read the report";
+    EXPECT_GE(document->pages.size(), 2u);
+
+    // Every word inside its page, a centimetre or more from each edge.
+    const double margin = pdf::kPointsPerCm;
+    for (const pdf::Word &word : document->words) {
+        const pdf::Page &page = document->pages.at(static_cast<std::size_t>(word.page));
+        if (word.left < margin || word.right > page.width - margin || word.top < margin
+            || word.bottom > page.height - margin)
+            ADD_FAILURE() << word.text.toStdString() << " reaches the edge of page "
+                          << word.page + 1 << " at " << word.left << "," << word.top;
+    }
+    pdf::ExpectNothingOverlaps(document->words);
+
+    // Every formula a line of its own, its words left to right.
+    const auto lines = Lines(document->words);
+    QStringList printed;
+    for (const auto &line : lines)
+        printed << Joined(line);
+    const auto outcome = calculators::CalculateSheet(sheet.ReadInputs());
+    const auto &result = std::get<calculators::SheetResult>(outcome);
+    const calculators::SheetTexts texts = calculators::WriteSheet(result);
+    for (int direction = 0; direction < calculators::kSheetDirections; ++direction)
+        for (const std::string &formula : calculators::SheetFormulas(result, texts, direction)) {
+            const QString words = QString::fromStdString(formula).simplified();
+            EXPECT_TRUE(printed.contains(words)) << formula;
+        }
+    EXPECT_TRUE(
+        printed.contains(QStringLiteral("T = 0.08 × H^0.75 × f = 0.08 × 20^0.75 × 1 = 0.757")));
+
+    // Every number the window shows, printed.
+    QSet<QString> words;
+    for (const pdf::Word &word : document->words)
+        words.insert(word.text);
+    for (const calculators::SheetRowKey &key : calculators::kSheetRowKeys)
+        for (const char *direction : { "X", "Y" }) {
+            const QString value = Shown(&sheet, direction, key.key);
+            if (value != U("—")) {
+                EXPECT_TRUE(words.contains(value))
+                    << direction << "(" << key.key << ") " << value.toStdString();
+            }
+        }
+
+    // Persian lines from the right, the formula inside them from the left.
+    ExpectSentence(lines, { "ارتفاع", "ساختمان", "از", "تراز" }, { "H", "=", "20", "m" });
+    ExpectSentence(lines, { "چون" },
+        { "T", "=", "0.757", "≤", "T(Etabs)", "=", "0.85", "<", "1.25T", "=", "0.946" });
+    ExpectSentence(lines, { "ضرایب", "طرح", "در", "زمان", "تناوب" }, { "T", "=", "0.473" });
+}
