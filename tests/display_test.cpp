@@ -109,14 +109,24 @@ class DisplayLocale : public testing::TestWithParam<const char *>
 {
 };
 
-// Makes a locale the C++ and the C global one for a scope, then puts the earlier ones back.
+// Makes the named locale the C and, where the C++ library makes named locales, the C++ global one
+// for a scope, then puts the earlier ones back. MinGW's C++ library makes no locale but "C": on
+// Windows the C library's locale alone is set, by its Windows name.
 class GlobalLocale
 {
 public:
-    explicit GlobalLocale(const std::locale &locale)
+    explicit GlobalLocale(const char *name)
         : c_(std::setlocale(LC_ALL, nullptr))
-        , cpp_(std::locale::global(locale)) // sets the C locale too, for a named one
-    { }
+    {
+#ifdef _WIN32
+        set_ = std::setlocale(LC_ALL, name) != nullptr;
+#else
+        try {
+            cpp_ = std::locale::global(std::locale(name)); // sets the C locale too
+            set_ = true;
+        } catch (const std::runtime_error &) { }
+#endif
+    }
     ~GlobalLocale()
     {
         std::locale::global(cpp_);
@@ -125,9 +135,15 @@ public:
     GlobalLocale(const GlobalLocale &) = delete;
     GlobalLocale &operator=(const GlobalLocale &) = delete;
 
+    bool set() const
+    {
+        return set_;
+    }
+
 private:
     std::string c_;
     std::locale cpp_;
+    bool set_ = false;
 };
 
 TEST_P(DisplayLocale, WritesTheSameTexts)
@@ -141,18 +157,22 @@ TEST_P(DisplayLocale, WritesTheSameTexts)
     EXPECT_EQ(classic[0], "1234.57");
 
     const char *name = GetParam();
-    std::locale wanted;
-    try {
-        wanted = std::locale(name);
-    } catch (const std::runtime_error &) {
+    const GlobalLocale scope(name);
+    if (!scope.set())
         GTEST_SKIP() << "locale " << name << " is not installed on this machine";
-    }
-    const GlobalLocale scope(wanted);
     ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), name);
     EXPECT_EQ(texts(), classic) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DisplayLocale, testing::Values("C", "de_DE.UTF-8", "fa_IR.UTF-8"),
+// Windows names the C library's locales after the language and the country.
+constexpr const char *kLocales[] = {
+#ifdef _WIN32
+    "C", "German_Germany.1252", "Persian_Iran.1256"
+#else
+    "C", "de_DE.UTF-8", "fa_IR.UTF-8"
+#endif
+};
+INSTANTIATE_TEST_SUITE_P(Locales, DisplayLocale, testing::ValuesIn(kLocales),
     [](const testing::TestParamInfo<const char *> &info) {
         std::string name = info.param;
         std::replace_if(

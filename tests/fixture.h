@@ -3,11 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// True when this Windows program runs under Wine, whose ntdll tells itself by an export of its own.
+inline bool RunningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+#else
+inline bool RunningUnderWine()
+{
+    return false;
+}
+#endif
 
 template <typename Control> Control *Find(const QWidget *window, const char *name)
 {
@@ -82,3 +112,67 @@ inline QStringList AllTexts(const QWidget *window)
             texts << label->objectName() + QLatin1Char('=') + label->text();
     return texts;
 }
+
+// Closes a modal window that has stood open for longer than `limit`, and fails the running test
+// with its name. A test that answers a modal window from a timer would otherwise wait for ever
+// when the answer never came (the timer ran before the window was up, or the answer did not close
+// it). gui_main.cpp keeps one over every GUI test.
+class ModalWatchdog : public QObject
+{
+public:
+    explicit ModalWatchdog(std::chrono::milliseconds limit)
+        : limit_(limit)
+    {
+        timer_.setInterval(std::max(limit / 10, std::chrono::milliseconds(10)));
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        timer_.start();
+    }
+
+protected:
+    // A window hidden and shown again is a new wait: its time starts again when next seen.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == watched_ && event->type() == QEvent::Hide)
+            Watch(nullptr);
+        return false;
+    }
+
+private:
+    void Watch(QWidget *modal)
+    {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = modal;
+        if (modal)
+            modal->installEventFilter(this);
+        since_.start();
+    }
+
+    void Look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != watched_) {
+            Watch(modal);
+            return;
+        }
+        if (!modal || since_.elapsed() < limit_.count())
+            return;
+        ADD_FAILURE() << "the modal window " << modal->objectName().toStdString() << " ("
+                      << modal->metaObject()->className() << ") was still open after "
+                      << limit_.count() << " ms; closed it";
+        Watch(nullptr);
+        const QPointer<QWidget> closing(modal);
+        // Hiding a dialog ends its event loop, whatever the platform does with the window.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (closing && closing->isVisible())
+            closing->hide();
+    }
+
+    std::chrono::milliseconds limit_;
+    QTimer timer_;
+    QPointer<QWidget> watched_;
+    QElapsedTimer since_;
+};

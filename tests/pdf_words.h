@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 
 #include "formkit/files.h"
+#include "tests/fixture.h" // RunningUnderWine()
 
 namespace pdf {
 
@@ -129,8 +130,15 @@ inline QString Reader()
     return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
 }
 
-inline constexpr const char *kNoReader
-    = "pdftotext (poppler-utils) is not installed: the printed words are not checked";
+// Why Reader() found no pdftotext here.
+inline std::string NoReader()
+{
+    if (RunningUnderWine())
+        return "under Wine there is no pdftotext for Windows, and Wine gives a Unix program started "
+               "from a Windows one no pipes and no handle to wait on, so the host's cannot be used: "
+               "the printed words are not checked";
+    return "pdftotext (poppler-utils) is not installed: the printed words are not checked";
+}
 
 // The words of a PDF document as pdftotext reads them; nothing when it could not read them.
 inline std::optional<Document> Read(const QString &pdftotext, const QByteArray &pdf)

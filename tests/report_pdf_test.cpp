@@ -30,7 +30,7 @@ QString PdfReader()
 
 using pdf::ExpectNothingOverlaps;
 using pdf::ExpectReadsFromRight;
-using pdf::kNoReader;
+using pdf::NoReader;
 using pdf::PrintedLine;
 
 } // namespace
@@ -43,7 +43,7 @@ TEST(ReportPdf, EmpiricalReportReadsLikeTheWindow)
 {
     const QString pdftotext = PdfReader();
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << kNoReader;
+        GTEST_SKIP() << NoReader();
     calculators::Form_Tarvan window;
     EnterWorkedExample(&window);
     const auto words
@@ -79,7 +79,7 @@ TEST(ReportPdf, AnalyticalReportReadsLikeTheWindow)
 {
     const QString pdftotext = PdfReader();
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << kNoReader;
+        GTEST_SKIP() << NoReader();
     calculators::Form_Tarvantahlili window;
     Type(&window, "Text1", "1");
     Type(&window, "Text2", "1000");

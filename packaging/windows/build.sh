@@ -88,6 +88,7 @@ qt_prefix() { echo "$cache/qt-$(qt_version)-mingw64-static"; }
 # The program and its test suite, cross-built with the static Qt; ctest runs the tests under Wine.
 build_program() {
   step="program configure"
+  mkdir -p "$(dirname "$build")"
   "$(qt_prefix)/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
     -DZARIB_BUILD_TESTS=ON -DZARIB_GTEST_SOURCE=/usr/src/googletest \

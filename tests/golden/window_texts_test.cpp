@@ -192,7 +192,9 @@ TEST(WindowTexts, SameAsRecordedForGeneratedInputs)
 }
 
 // The numbers do not follow the C library's locale: a German or Persian locale (decimal comma,
-// other digits) changes no text.
+// other digits) changes no text. The C++ global locale is set to it too where the C++ library
+// makes named locales; MinGW's makes none but "C", so on Windows the C library's locale alone is
+// set, by its Windows name.
 class WindowTextsUnderLocale : public testing::TestWithParam<const char *>
 {
 };
@@ -201,17 +203,28 @@ TEST_P(WindowTextsUnderLocale, SameAsRecorded)
 {
     const std::string wanted = GetParam();
     const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const std::locale previousGlobal;
     if (!std::setlocale(LC_ALL, wanted.c_str()))
         GTEST_SKIP() << "the locale " << wanted << " is not installed here; skipped";
-    const std::locale previousGlobal = std::locale::global(std::locale(""));
+#ifndef _WIN32
+    std::locale::global(std::locale(wanted)); // sets the C library's again, to the same
+#endif
+    const std::string inForce = std::setlocale(LC_ALL, nullptr);
     const std::vector<std::string> actual = EveryWindowsTexts();
     std::locale::global(previousGlobal);
     std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(inForce, wanted);
     EXPECT_TRUE(actual == RecordedTexts()) << "texts differ under " << wanted;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, WindowTextsUnderLocale,
-    testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "fa_IR.UTF-8"),
+constexpr const char *kLocales[] = {
+#ifdef _WIN32
+    "C", "German_Germany.1252", "Persian_Iran.1256"
+#else
+    "C", "C.UTF-8", "de_DE.UTF-8", "fa_IR.UTF-8"
+#endif
+};
+INSTANTIATE_TEST_SUITE_P(Locales, WindowTextsUnderLocale, testing::ValuesIn(kLocales),
     [](const testing::TestParamInfo<const char *> &info) {
         std::string name = info.param;
         for (char &c : name)

@@ -237,8 +237,9 @@ TEST(TownLookupDialog, ReturnsTheChosenTown)
             auto *dialog = qobject_cast<TownLookupDialog *>(QApplication::activeModalWidget());
             opened = dialog != nullptr;
             if (!dialog) {
-                QApplication::activeModalWidget()->close();
-                return;
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return; // the watchdog closes a dialog that comes up later
             }
             EXPECT_EQ(dialog->objectName(), QLatin1String("TownLookupDialog"));
             c.user(dialog);

@@ -5,6 +5,7 @@
 #include "tests/fixture.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -71,6 +72,19 @@ TEST(Fit, EveryWindowFitsTheScreenAndKeepsItsButtonsInReach)
     const QScreen *screen = QGuiApplication::primaryScreen();
     std::printf("screen %dx%d at scale %s\n", screen->availableGeometry().width(),
         screen->availableGeometry().height(), qgetenv("QT_SCALE_FACTOR").constData());
+    // ctest names the screen it sets up ("1366x768@1.25"); a run that did not get it would check
+    // every window on some other screen.
+    if (const QString asked = qEnvironmentVariable("ZARIB_FIT_SCREEN"); !asked.isEmpty()) {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)@([0-9.]+)$"));
+        const QRegularExpressionMatch parts = form.match(asked);
+        ASSERT_TRUE(parts.hasMatch()) << asked.toStdString();
+        const double scale = parts.captured(3).toDouble();
+        ASSERT_GT(scale, 0.0);
+        EXPECT_NEAR(screen->availableGeometry().width(), parts.captured(1).toDouble() / scale, 1.0)
+            << "not the screen asked for: " << asked.toStdString();
+        ASSERT_NEAR(screen->availableGeometry().height(), parts.captured(2).toDouble() / scale, 1.0)
+            << "not the screen asked for: " << asked.toStdString();
+    }
     app::Form_MAINS menu;
     formkit::PlaceOnScreen(&menu, nullptr);
     menu.show();

@@ -460,7 +460,7 @@ TEST(SheetReportPdf, HoldsEveryFormulaAndNumberInReadingOrderInsideThePage)
 {
     const QString pdftotext = pdf::Reader();
     if (pdftotext.isEmpty())
-        GTEST_SKIP() << pdf::kNoReader;
+        GTEST_SKIP() << pdf::NoReader();
     Form_Sheet sheet;
     Enter(sheet, kWorkedExample);
     Type(&sheet, "Text3", "0.85");

@@ -1,6 +1,5 @@
 #include "tests/fixture.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -182,11 +181,12 @@ TEST(Form_EQ, RefusalChangesNoResultAndFocusesTheBox)
 
 TEST(Form_EQ, KeyboardRunsDownTheWeightsThenTheHeights)
 {
+    // The keys go to the window's focused box, as the system hands them to the window in front;
+    // whether the platform makes this window the active one does not matter here.
     Form_EQ window;
     window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        GTEST_SKIP() << "this platform does not make the window active, so keys reach no box";
+    const auto focused = [&window] { return window.focusWidget(); };
+    const auto focusedName = [&focused] { return focused() ? focused()->objectName() : QString(); };
 
     QStringList order { "Text3", "Text4", "Text5", "Text13" };
     for (int row = 0; row < kStories; ++row)
@@ -196,26 +196,30 @@ TEST(Form_EQ, KeyboardRunsDownTheWeightsThenTheHeights)
     order << "Command1"
           << "Text3";
     Box(&window, "Text3")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusedName(), order[0]);
     for (qsizetype i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget()->objectName(), order[i]) << i;
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), order[i]) << i;
     }
 
     // Arrows move along a column of the grid.
     Box(&window, "Text2(5)")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text2(6)");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text2(4)");
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Text2(6)");
+    QTest::keyClick(focused(), Qt::Key_Up);
+    QTest::keyClick(focused(), Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "Text2(4)");
     Box(&window, "Text1(34)")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1(34)");
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Text1(34)");
 
-    // Enter in a box computes.
+    // Enter in a box computes. (The box's text is selected first: a window not made active gets
+    // no focus-in, which would select it.)
     Box(&window, "Text5")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "4");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), "4");
+    EXPECT_EQ(Text(&window, "Text5"), "4");
+    QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(Text(&window, "Text10"), U(kUnsafe));
 }
 
