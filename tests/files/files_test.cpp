@@ -285,4 +285,24 @@ TEST(Files, AReadOnlyFileOrFolderIsLeftAsItWas)
     QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+#else
+
+// On Windows a file is made read-only by its attribute, which anyone who may write the folder can
+// clear: the program must still leave such a file alone rather than clear it.
+TEST(Files, AReadOnlyFileIsLeftAsItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString locked = folder.filePath(QStringLiteral("locked.pdf"));
+    Put(locked, "%PDF a good older report");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser));
+
+    const formkit::WriteOutcome outcome = formkit::WriteWholeFile(locked, "%PDF new");
+    EXPECT_FALSE(outcome.written);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(Contents(locked), "%PDF a good older report");
+    EXPECT_EQ(Entries(folder.path()), QStringList { QStringLiteral("locked.pdf") });
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 #endif
