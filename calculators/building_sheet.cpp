@@ -1,6 +1,7 @@
 #include "calculators/building_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "calculators/reflection.h"
@@ -198,6 +199,59 @@ std::vector<SheetRow> CoefficientRows(const Coefficients &c, const std::string &
         row("V", ShownV(c.V)), row("K", ShownK(c.K)) };
 }
 
+// Whether the written numbers, read back, stand in the order of the numbers held: every pair
+// equal, smaller or larger alike.
+bool ShowsTheOrder(const std::vector<float> &values, const std::vector<std::string> &shown)
+{
+    std::vector<double> read(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        std::from_chars(shown[i].data(), shown[i].data() + shown[i].size(), read[i]);
+    const auto order = [](auto a, auto b) { return (a > b) - (a < b); };
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            if (order(values[i], values[j]) != order(read[i], read[j]))
+                return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> ShownCompared(
+    const std::vector<float> &values, const std::vector<int> &decimals)
+{
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        shown.push_back(FormatRounded(values[i], decimals[i]));
+    if (ShowsTheOrder(values, shown))
+        return shown;
+    for (int places = *std::max_element(decimals.begin(), decimals.end()); places <= 9; ++places) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            shown[i] = FormatRounded(values[i], places);
+        if (ShowsTheOrder(values, shown))
+            return shown;
+    }
+    // Seven significant digits, a float's, can still show two floats alike; the double each
+    // float is written as always shows them apart.
+    for (std::size_t i = 0; i < values.size(); ++i)
+        shown[i] = FormatShortest(static_cast<double>(values[i]));
+    return shown;
+}
+
+ComparedPeriods ComparedPeriodsOf(const SheetDirectionResult &d)
+{
+    if (!d.drift) {
+        const std::vector<std::string> shown
+            = ShownCompared({ d.empirical.T, d.increased.T }, { kPeriodDecimals, kPeriodDecimals });
+        return { shown[0], shown[1], {} };
+    }
+    const std::vector<std::string> shown
+        = ShownCompared({ d.empirical.T, d.increased.T, d.drift->T },
+            { kPeriodDecimals, kPeriodDecimals, kAnalyticalPeriodDecimals });
+    return { shown[0], shown[1], shown[2] };
+}
+
+namespace {
+
 std::string ShownDesignPeriod(const SheetDirectionResult &d)
 {
     return FormatRounded(d.designT, d.designCase == DesignPeriodCase::Analytical ? 4 : 3);
@@ -205,9 +259,10 @@ std::string ShownDesignPeriod(const SheetDirectionResult &d)
 
 std::string DesignCaseSentence(const SheetDirectionResult &d, bool increaseChosen)
 {
-    const std::string T = FormatRounded(d.empirical.T, 3);
-    const std::string T125 = FormatRounded(d.increased.T, 3);
-    const std::string Tetabs = d.drift ? FormatRounded(d.drift->T, 4) : std::string();
+    const ComparedPeriods compared = ComparedPeriodsOf(d);
+    const std::string &T = compared.T;
+    const std::string &T125 = compared.T125;
+    const std::string &Tetabs = compared.Tetabs;
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
         if (increaseChosen)
@@ -232,9 +287,10 @@ std::string DesignCaseSentence(const SheetDirectionResult &d, bool increaseChose
 
 std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float H)
 {
-    const std::string height = "ارتفاع ساختمان H = " + FormatRounded(H, 3) + " m";
-    const std::string limit = " از حداکثر ارتفاع مجاز این سیستم Hmax = "
-        + FormatShortest(d.empirical.system.Hmax) + "m";
+    const std::vector<std::string> heights
+        = ShownCompared({ H, d.empirical.system.Hmax }, { kHeightDecimals, 0 });
+    const std::string height = "ارتفاع ساختمان H = " + heights[0] + " m";
+    const std::string limit = " از حداکثر ارتفاع مجاز این سیستم Hmax = " + heights[1] + "m";
     switch (check) {
     case SheetCheck::NoSystemChosen:
         return "سیستم مقاوم در برابر نیروهای جانبی برگزیده نشده است؛ مانند محاسبه‌گرها Ru = "
@@ -253,8 +309,9 @@ std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float
     case SheetCheck::AnalyticalAboveIncreased:
         break;
     }
-    return "زمان تناوب تحلیلی T(Etabs) = " + FormatRounded(d.drift->T, 4) + " از 1.25T = "
-        + FormatRounded(d.increased.T, 3) + " بیشتر است؛ در طراحی 1.25T به کار رفت.";
+    const ComparedPeriods compared = ComparedPeriodsOf(d);
+    return "زمان تناوب تحلیلی T(Etabs) = " + compared.Tetabs + " از 1.25T = " + compared.T125
+        + " بیشتر است؛ در طراحی 1.25T به کار رفت.";
 }
 
 } // namespace
@@ -266,10 +323,11 @@ SheetTexts WriteSheet(const SheetResult &result)
         const SheetDirectionResult &d = result.directions[index];
         SheetDirectionTexts &t = texts[index];
         t.name = kSheetDirectionNames[index];
-        t.periods.push_back(Row("T", FormatRounded(d.empirical.T, 3)));
-        t.periods.push_back(Row("T125", FormatRounded(d.increased.T, 3)));
+        t.periods.push_back(Row("T", FormatRounded(d.empirical.T, kPeriodDecimals)));
+        t.periods.push_back(Row("T125", FormatRounded(d.increased.T, kPeriodDecimals)));
         if (d.drift)
-            t.periods.push_back(Row("Tetabs", FormatRounded(d.drift->T, 4)));
+            t.periods.push_back(
+                Row("Tetabs", FormatRounded(d.drift->T, kAnalyticalPeriodDecimals)));
         t.periods.push_back(Row("Tdesign", ShownDesignPeriod(d)));
         t.design = CoefficientRows(d.design, "");
         const seismic::LateralSystem &system = d.empirical.system;

@@ -109,6 +109,29 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &inputs);
 EmpiricalInputs EmpiricalInputsOf(const SheetInputs &inputs, int direction, int increase);
 AnalyticalInputs AnalyticalInputsOf(const SheetInputs &inputs, int direction);
 
+// The decimals of the periods and the height as the calculators show them.
+inline constexpr int kPeriodDecimals = 3; // T and 1.25 T
+inline constexpr int kAnalyticalPeriodDecimals = 4; // T(Etabs)
+inline constexpr int kHeightDecimals = 3;
+
+// Numbers written for a comparison, so that it reads as it was made: each with its own decimals
+// where these show every pair as equal, smaller or larger as the numbers held are; otherwise all
+// with the same decimals, as many as it takes (at least the most of `decimals`, at most 9), and
+// past that with all the digits of the number held. With the calculators'
+// decimals a T(Etabs) of 0.9458 and a 1.25 T of 0.94574 would read "0.9458 < 0.946".
+std::vector<std::string> ShownCompared(
+    const std::vector<float> &values, const std::vector<int> &decimals);
+
+// T, 1.25 T and T(Etabs) of a direction (empty when not given) written for the sentences and
+// formulas that compare them.
+struct ComparedPeriods
+{
+    std::string T;
+    std::string T125;
+    std::string Tetabs;
+};
+ComparedPeriods ComparedPeriodsOf(const SheetDirectionResult &d);
+
 // The written sheet: what the window shows, the copy button copies and the report prints.
 struct SheetRow
 {

@@ -179,17 +179,19 @@ DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts,
     const std::string increase = FormatShortest(seismic::kIncrease);
     f.period.push_back(increase + "T = " + increase + " × " + T + " = " + T125);
     const std::string Tetabs = Value(t.periods, "Tetabs");
+    const ComparedPeriods compared = ComparedPeriodsOf(d);
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
         break;
     case DesignPeriodCase::Increased:
-        f.designCase = "T(Etabs) = " + Tetabs + " ≥ 1.25T = " + T125;
+        f.designCase = "T(Etabs) = " + compared.Tetabs + " ≥ 1.25T = " + compared.T125;
         break;
     case DesignPeriodCase::Analytical:
-        f.designCase = "T = " + T + " ≤ T(Etabs) = " + Tetabs + " < 1.25T = " + T125;
+        f.designCase = "T = " + compared.T + " ≤ T(Etabs) = " + compared.Tetabs
+            + " < 1.25T = " + compared.T125;
         break;
     case DesignPeriodCase::Empirical:
-        f.designCase = "T(Etabs) = " + Tetabs + " < T = " + T;
+        f.designCase = "T(Etabs) = " + compared.Tetabs + " < T = " + compared.T;
         break;
     }
     AppendCoefficientFormulas(f.design, d.designT, Value(t.periods, "Tdesign"), d.empirical.site,
@@ -265,6 +267,12 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
     page.Labelled("تاریخ", facts.date);
     if (!facts.project.empty())
         page.Labelled("پرونده پروژه", facts.project);
+    // A plan checker who recomputes a line from the rounded numbers in it may differ in the last
+    // digit: B1 is shown with five decimals from a period shown with three.
+    page.Persian(Escaped("در رابطه‌ها اعداد همان‌گونه که در برگه نمایش داده شده‌اند (گرد شده) "
+                         "جای‌گذاری شده‌اند؛ هر نتیجه از مقادیر گرد نشده محاسبه شده است، از این رو "
+                         "ممکن است در رقم آخر با محاسبه دستی از اعداد گرد شده اندکی تفاوت داشته "
+                         "باشد."));
 
     page.Heading("ورودی‌ها", 13);
     page.Labelled("ارتفاع ساختمان از تراز پایه", "H = " + FormatRounded(result.H, 3) + " m");

@@ -359,3 +359,63 @@ TEST(Sheet, WindowTextsHaveEveryRowOfBothDirections)
         controls.push_back(text.control);
     EXPECT_EQ(blank, controls);
 }
+
+// Numbers written for a comparison show it as it was made, also where the screen's decimals would
+// show a tie or the wrong order.
+TEST(Sheet, ComparedNumbersReadAsTheyWereCompared)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<float> values;
+        std::vector<int> decimals;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        { "the screen's decimals show the order", { 0.75659f, 0.94574f, 0.85f }, { 3, 3, 4 },
+            { "0.757", "0.946", "0.85" } },
+        { "fewer decimals would read larger", { 0.94574f, 0.9458f }, { 3, 4 },
+            { "0.9457", "0.9458" } },
+        { "a tie at four decimals", { 0.75659f, 0.7566f }, { 3, 4 }, { "0.75659", "0.7566" } },
+        { "equal numbers stay equal", { 0.85f, 0.85f }, { 3, 4 }, { "0.85", "0.85" } },
+        { "a height just over its limit", { 50.0004f, 50.0f }, { 3, 0 }, { "50.0004", "50" } },
+        { "floats a float's seven digits show alike", { 1.0f, 1.0000001f }, { 3, 3 },
+            { "1", "1.00000011920929" } },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ShownCompared(c.values, c.decimals), c.shown) << c.name;
+
+    // Through the sheet: T = 0.75659 and 1.25 T = 0.94574 in the worked example.
+    struct Through
+    {
+        const char *analytical;
+        DesignPeriodCase designCase;
+        std::vector<std::string> sentences;
+    };
+    const Through through[] = {
+        { "0.7566", Analytical, { "T = 0.75659 ≤ T(Etabs) = 0.7566 < 1.25T = 0.94574" } },
+        { "0.9458", Increased,
+            { "T(Etabs) = 0.9458 از 1.25T = 0.9457 کمتر نیست",
+                "T(Etabs) = 0.9458 از 1.25T = 0.9457 بیشتر است" } },
+    };
+    for (const Through &t : through) {
+        SheetInputs in { .height = "20",
+            .weight = "1000",
+            .infill = 1,
+            .zone = 1,
+            .soil = 1,
+            .importance = 2,
+            .increase = 0,
+            .hazardClass = 0,
+            .directions = { { { 0, 19, t.analytical }, { 0, 19, "" } } } };
+        const auto result = std::get<SheetResult>(CalculateSheet(in));
+        EXPECT_EQ(result.directions[0].designCase, t.designCase) << t.analytical;
+        const SheetDirectionTexts x = WriteSheet(result)[0];
+        std::string written = x.designCase;
+        for (const std::string &check : x.checks)
+            written += "\n" + check;
+        for (const std::string &sentence : t.sentences)
+            EXPECT_NE(written.find(sentence), std::string::npos) << t.analytical << ":\n"
+                                                                 << written;
+    }
+}
