@@ -35,6 +35,9 @@ using formkit::SelectedIndex;
 
 constexpr std::string_view kTitle = "برگه محاسبات ساختمان در دو جهت X و Y";
 constexpr std::string_view kNoTown = "شهری برگزیده نشده است.";
+constexpr std::string_view kOutOfDate
+    = "ورودی‌ها پس از محاسبه تغییر کرده‌اند و جدول نتایج مربوط به ورودی‌های پیشین است؛ برای کپی "
+      "یا چاپ، برگه را دوباره با دکمه «محاسبه برگه در دو جهت» حساب کنید.";
 
 QLabel *OwnLabel(QWidget *parent, const QString &name, std::string_view text)
 {
@@ -314,10 +317,32 @@ void Form_Sheet::MakeButtons()
 
 void Form_Sheet::WatchForChanges()
 {
+    const auto edited = [this] {
+        MarkChanged();
+        FollowInputs();
+    };
     for (QLineEdit *box : { text1_, text2_, periods_[0], periods_[1] })
-        connect(box, &QLineEdit::textChanged, this, &Form_Sheet::MarkChanged);
+        connect(box, &QLineEdit::textChanged, this, edited);
     for (QListWidget *list : findChildren<QListWidget *>())
-        connect(list, &QListWidget::itemSelectionChanged, this, &Form_Sheet::MarkChanged);
+        connect(list, &QListWidget::itemSelectionChanged, this, edited);
+}
+
+bool Form_Sheet::ResultsAnswerInputs() const
+{
+    return calculated_ && calculated_->inputs == ReadInputs() && calculated_->town == town_;
+}
+
+void Form_Sheet::FollowInputs()
+{
+    if (filling_ || !calculated_)
+        return;
+    const bool current = ResultsAnswerInputs();
+    // Said once, when the table stops answering the boxes; an edit undone makes it answer again.
+    if (!current && copy_->isEnabled())
+        ShowNotice(Qs(kOutOfDate));
+    else if (current && !copy_->isEnabled())
+        ClearMessage();
+    copy_->setEnabled(current);
 }
 
 SheetInputs Form_Sheet::ReadInputs() const
@@ -355,7 +380,7 @@ void Form_Sheet::Command1_Click()
 
 void Form_Sheet::Copy()
 {
-    if (!calculated_)
+    if (!ResultsAnswerInputs())
         return;
     const std::string paste = SheetPasteText(calculated_->texts);
     QGuiApplication::clipboard()->setText(Qs(paste));
@@ -386,6 +411,7 @@ void Form_Sheet::SetTown(const std::optional<seismic::Town> &town)
     townLabel_->setText(TownLine(town_, std::nullopt));
     townClear_->setEnabled(town_.has_value());
     MarkChanged();
+    FollowInputs();
 }
 
 std::optional<QString> Form_Sheet::ReportHtml()
@@ -393,6 +419,10 @@ std::optional<QString> Form_Sheet::ReportHtml()
     if (!calculated_) {
         ShowError(Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» حساب "
                      "کنید."));
+        return std::nullopt;
+    }
+    if (!ResultsAnswerInputs()) {
+        ShowError(Qs(kOutOfDate));
         return std::nullopt;
     }
     SheetReportFacts facts { ZARIB_CREDIT, Today(),
@@ -477,9 +507,10 @@ bool Form_Sheet::Save()
 
 bool Form_Sheet::SaveAs()
 {
+    // An open project is offered where it is; a new one in Documents.
     const QString suggested = path_.isEmpty()
         ? QStringLiteral("building-sheet.") + QLatin1String(kSheetProjectSuffix)
-        : QFileInfo(path_).fileName();
+        : QFileInfo(path_).absoluteFilePath();
     const QString path = formkit::AskSavePath(this, Qs("ذخیره پروژه برگه محاسبات"), suggested,
         FileFilter(), QLatin1String(kSheetProjectSuffix));
     if (path.isEmpty())

@@ -50,7 +50,7 @@ public:
     bool OpenProject(const QString &path);
 
     // The report of the sheet as last calculated; nothing (and a word in the status line) while
-    // no calculation stands.
+    // no calculation stands or the inputs have changed since.
     std::optional<QString> ReportHtml();
 
     const QString &projectPath() const { return path_; }
@@ -74,6 +74,10 @@ private:
     QLayout *MakeResults();
     void MakeButtons();
     void WatchForChanges();
+    // Whether the table was calculated from the inputs and the town the sheet holds now.
+    bool ResultsAnswerInputs() const;
+    // After an edit: copying is offered only while the table answers the inputs.
+    void FollowInputs();
 
     void Fill(const SheetProject &project);
     void SetTown(const std::optional<seismic::Town> &town);

@@ -20,7 +20,8 @@ struct WriteOutcome
 // `text`: line feeds become the platform's line ends (CR LF on Windows).
 WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool text = false);
 
-// Asks where to save, starting in the user's Documents folder with `suggestedName`. A name typed
+// Asks where to save, starting in the user's Documents folder with `suggestedName` (or, when that
+// is an absolute path, in its own folder). A name typed
 // without an extension gets `suffix` before the dialog asks whether to replace an existing file,
 // so that the question is about the file that will be written. Empty when the user cancels.
 QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,

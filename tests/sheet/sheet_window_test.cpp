@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/navigation.h"
 #include "app/printing.h"
@@ -241,6 +243,45 @@ TEST(SheetWindow, CopiesTheLoadPatternsAsShown)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
     EXPECT_TRUE(expected.startsWith(QStringLiteral("EX\t0.1042\t1.128\n")));
     EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Notice);
+}
+
+// Once an input changes, the table answers the old inputs: nothing is copied or printed from it
+// until the sheet is calculated again; an edit undone makes it answer again.
+TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
+{
+    std::vector<QString> printed;
+    app::SetHtmlReportSinkForTesting([&printed](const QString &html) { printed.push_back(html); });
+    Form_Sheet sheet;
+    app::WireNavigation(&sheet);
+    Enter(sheet, kWorkedExample);
+    Type(&sheet, "Text3", "0.85");
+    Click(&sheet, "Command1");
+    const auto copy = Find<QPushButton>(&sheet, "CopyLoadPatterns");
+    ASSERT_TRUE(copy->isEnabled());
+
+    for (const auto &edit : std::vector<std::function<void()>> {
+             [&sheet] { Type(&sheet, "Text1", "45"); },
+             [&sheet] { Type(&sheet, "Text3", ""); },
+             [&sheet] { Select(&sheet, "List6Y", 3); },
+         }) {
+        edit();
+        EXPECT_FALSE(copy->isEnabled());
+        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Notice);
+        Click(&sheet, "Command3");
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
+        Enter(sheet, kWorkedExample); // back to the inputs of the table
+        Type(&sheet, "Text3", "0.85");
+        EXPECT_TRUE(copy->isEnabled());
+        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::None);
+    }
+    Type(&sheet, "Text1", "45");
+    Click(&sheet, "Command1");
+    EXPECT_TRUE(copy->isEnabled());
+    Click(&sheet, "Command3");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed.front().contains(QStringLiteral("H = 45 m")));
+    app::SetHtmlReportSinkForTesting({});
 }
 
 TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
