@@ -63,7 +63,9 @@ public:
     std::string Typed(const char *key)
     {
         const QJsonValue value = object_.value(QLatin1String(key));
-        if (!value.isString()) {
+        // A text longer than a box holds would be cut short on the sheet, which would then
+        // differ from the file while it says that nothing has changed.
+        if (!value.isString() || value.toString().size() > kSheetProjectMaxText) {
             Fail();
             return {};
         }

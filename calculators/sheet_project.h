@@ -28,6 +28,8 @@ namespace calculators {
 
 inline constexpr char kSheetProjectFormat[] = "zarib2800-building-sheet";
 inline constexpr int kSheetProjectVersion = 1;
+// The longest typed text a project may hold: what a text box of the sheet holds (in UTF-16 units).
+inline constexpr qsizetype kSheetProjectMaxText = 32767;
 // The file name's extension, without the point.
 inline constexpr char kSheetProjectSuffix[] = "z2800";
 // No project file is anywhere near this size; a larger file is not read at all.

@@ -58,7 +58,9 @@ void SetDirection(QJsonObject &root, int index, const char *key, const QJsonValu
 
 TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
 {
-    for (const SheetProject &project : { Tower(), SheetProject {} }) {
+    SheetProject longest;
+    longest.inputs.height = std::string(static_cast<std::size_t>(kSheetProjectMaxText), '9');
+    for (const SheetProject &project : { Tower(), SheetProject {}, longest }) {
         const QByteArray document = SheetProjectDocument(project);
         const auto read = ReadSheetProject(document);
         ASSERT_TRUE(std::holds_alternative<SheetProject>(read))
@@ -130,6 +132,11 @@ TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
             ProjectProblem::Damaged },
         { "height as a number",
             changed([](QJsonObject &r) { r.insert(QStringLiteral("height"), 20); }),
+            ProjectProblem::Damaged },
+        { "height longer than its box holds", changed([](QJsonObject &r) {
+             r.insert(QStringLiteral("height"),
+                 QString(kSheetProjectMaxText - 1, QLatin1Char(' ')) + QStringLiteral("20"));
+         }),
             ProjectProblem::Damaged },
         { "weight missing", changed([](QJsonObject &r) { r.remove(QStringLiteral("weight")); }),
             ProjectProblem::Damaged },
