@@ -141,8 +141,8 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
     }
     const SheetDirectionResult &x = *directions[0];
     return SheetResult { x.empirical.H, x.empirical.W, InfillFactor(in.infill),
-        IncreaseFactor(in.increase) == seismic::kIncrease, x.empirical.site,
-        { std::move(*directions[0]), std::move(*directions[1]) } };
+        IncreaseFactor(in.increase) == seismic::kIncrease, in.increase.has_value(),
+        x.empirical.site, { std::move(*directions[0]), std::move(*directions[1]) } };
 }
 
 // A left-to-right mark after "T(Etabs)" where Persian follows it: without one, its closing
@@ -257,7 +257,7 @@ std::string ShownDesignPeriod(const SheetDirectionResult &d)
     return FormatRounded(d.designT, d.designCase == DesignPeriodCase::Analytical ? 4 : 3);
 }
 
-std::string DesignCaseSentence(const SheetDirectionResult &d, bool increaseChosen)
+std::string DesignCaseSentence(const SheetDirectionResult &d, const SheetResult &result)
 {
     const ComparedPeriods compared = ComparedPeriodsOf(d);
     const std::string &T = compared.T;
@@ -265,7 +265,11 @@ std::string DesignCaseSentence(const SheetDirectionResult &d, bool increaseChose
     const std::string &Tetabs = compared.Tetabs;
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
-        if (increaseChosen)
+        if (!result.increaseAnswered)
+            return "زمان تناوب تحلیلی داده نشده است و افزایش 25 درصد زمان تناوب تجربی انتخاب "
+                   "نشده است؛ مانند محاسبه‌گر تجربی، زمان تناوب طرح T = "
+                + T + " بدون افزایش است.";
+        if (result.increaseChosen)
             return "زمان تناوب تحلیلی داده نشده است؛ به انتخاب شما زمان تناوب تجربی 25 درصد "
                    "افزایش داده شد و زمان تناوب طرح 1.25T = "
                 + T125 + " است.";
@@ -337,7 +341,7 @@ SheetTexts WriteSheet(const SheetResult &result)
         t.design.push_back(Row("Hmax", FormatShortest(system.Hmax) + "m"));
         if (d.drift)
             t.drift = CoefficientRows(d.drift->coefficients, "drift");
-        t.designCase = DesignCaseSentence(d, result.increaseChosen);
+        t.designCase = DesignCaseSentence(d, result);
         for (const SheetCheck check : d.checks)
             t.checks.push_back(CheckSentence(check, d, result.H));
     }

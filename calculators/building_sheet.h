@@ -99,6 +99,7 @@ struct SheetResult
     float W; // [t]
     float infillFactor; // f as the empirical period used it
     bool increaseChosen; // the user's 25 percent choice
+    bool increaseAnswered; // whether that list was answered at all (unanswered: no increase)
     Site site;
     std::array<SheetDirectionResult, kSheetDirections> directions;
 };

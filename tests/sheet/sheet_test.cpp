@@ -256,6 +256,19 @@ TEST(Sheet, DesignPeriodFollowsTheRule)
         EXPECT_EQ(y.design.K, at.K);
         EXPECT_EQ(result.directions[0].designCase, AsChosen) << "X is left as it was";
     }
+
+    // Without T(Etabs) the sentence says what the 25-percent list says, or that it is unanswered.
+    const std::pair<std::optional<int>, const char *> answers[] = {
+        { 0, "به انتخاب شما زمان تناوب تجربی افزایش داده نشد" },
+        { 1, "به انتخاب شما زمان تناوب تجربی 25 درصد افزایش داده شد" },
+        { std::nullopt, "افزایش 25 درصد زمان تناوب تجربی انتخاب نشده است" },
+    };
+    for (const auto &[answer, said] : answers) {
+        in.increase = answer;
+        const std::string sentence
+            = WriteSheet(std::get<SheetResult>(CalculateSheet(in)))[0].designCase;
+        EXPECT_NE(sentence.find(said), std::string::npos) << sentence;
+    }
 }
 
 TEST(Sheet, RefusalsNameTheBoxAtFault)
