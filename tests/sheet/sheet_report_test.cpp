@@ -6,24 +6,11 @@
 
 #include "calculators/building_sheet.h"
 #include "calculators/sheet_report.h"
+#include "tests/sheet/sheet_example.h"
 
 using namespace calculators;
 
 namespace {
-
-// The empirical calculator's worked example in both directions.
-SheetInputs WorkedExample()
-{
-    return { .height = "20",
-        .weight = "1000",
-        .infill = 1,
-        .zone = 1,
-        .soil = 1,
-        .importance = 2,
-        .increase = 0,
-        .hazardClass = 0,
-        .directions = { { { 0, 19, "" }, { 0, 19, "" } } } };
-}
 
 std::vector<std::string> FormulasOf(const SheetInputs &in, int direction = 0)
 {
@@ -72,7 +59,7 @@ TEST(SheetReport, WritesTheWorkedExampleInTheOrderOfComputation)
         "V = C × W = 0.1042 × 1000 = 104.2 ton",
         "K = 0.5 × T + 0.75 = 0.5 × 0.757 + 0.75 = 1.128",
     };
-    EXPECT_EQ(FormulasOf(WorkedExample()), expected);
+    EXPECT_EQ(FormulasOf(SheetWorkedExample()), expected);
 }
 
 // Each branch of each piecewise formula, found in the direction's formulas as written.
@@ -133,7 +120,7 @@ TEST(SheetReport, WritesTheBranchThatApplied)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SheetInputs in = WorkedExample();
+        SheetInputs in = SheetWorkedExample();
         c.change(in);
         const std::vector<std::string> lines = FormulasOf(in);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
@@ -144,7 +131,7 @@ TEST(SheetReport, WritesTheBranchThatApplied)
 // The drift set is written at T(Etabs) with T(Etabs)'s four decimals, after the design set.
 TEST(SheetReport, WritesTheDriftSetAfterTheDesignSet)
 {
-    SheetInputs in = WorkedExample();
+    SheetInputs in = SheetWorkedExample();
     in.directions[1].analyticalPeriod = "1.23456";
     const std::vector<std::string> lines = FormulasOf(in, 1);
     const auto designK = std::find_if(
@@ -159,7 +146,7 @@ TEST(SheetReport, WritesTheDriftSetAfterTheDesignSet)
 
 TEST(SheetReport, HtmlHoldsTheFactsTheFormulasAndEverySentence)
 {
-    SheetInputs in = WorkedExample();
+    SheetInputs in = SheetWorkedExample();
     in.directions[0].analyticalPeriod = "0.85";
     const SheetResult result = std::get<SheetResult>(CalculateSheet(in));
     const SheetTexts texts = WriteSheet(result);

@@ -13,6 +13,7 @@
 #include "calculators/coefficients.h"
 #include "calculators/reflection.h"
 #include "tests/results.h"
+#include "tests/sheet/sheet_example.h"
 
 using namespace calculators;
 
@@ -214,16 +215,7 @@ TEST(Sheet, EveryNumberIsTheOneTheCalculatorsShow)
 // 1.25 T, between T and 1.25 T itself, below T gives T.
 TEST(Sheet, DesignPeriodFollowsTheRule)
 {
-    SheetInputs in { .height = "20",
-        .weight = "1000",
-        .infill = 1,
-        .zone = 1,
-        .soil = 1,
-        .importance = 2,
-        .increase = 0,
-        .hazardClass = 0 };
-    in.directions[0] = { 0, 19, "" };
-    in.directions[1] = { 0, 19, "" };
+    SheetInputs in = SheetWorkedExample();
     const auto bare = std::get<SheetResult>(CalculateSheet(in));
     const float T = bare.directions[0].empirical.T;
     const float T125 = bare.directions[0].increased.T;
@@ -273,15 +265,7 @@ TEST(Sheet, DesignPeriodFollowsTheRule)
 
 TEST(Sheet, RefusalsNameTheBoxAtFault)
 {
-    const SheetInputs good { .height = "20",
-        .weight = "1000",
-        .infill = 1,
-        .zone = 1,
-        .soil = 1,
-        .importance = 2,
-        .increase = 0,
-        .hazardClass = 0,
-        .directions = { { { 0, 19, "0.9" }, { 3, 13, "0.5" } } } };
+    const SheetInputs good = SheetWorkedExample({ 0, 19, "0.9" }, { 3, 13, "0.5" });
     ASSERT_TRUE(std::holds_alternative<SheetResult>(CalculateSheet(good)));
     struct Bad
     {
@@ -324,15 +308,7 @@ TEST(Sheet, RefusalsNameTheBoxAtFault)
 
 TEST(Sheet, CopiesALinePerLoadPatternWithTheShownDigits)
 {
-    SheetInputs in { .height = "20",
-        .weight = "1000",
-        .infill = 1,
-        .zone = 1,
-        .soil = 1,
-        .importance = 2,
-        .increase = 0,
-        .hazardClass = 0,
-        .directions = { { { 0, 19, "" }, { 0, 19, "" } } } };
+    SheetInputs in = SheetWorkedExample();
     const auto without = WriteSheet(std::get<SheetResult>(CalculateSheet(in)));
     // The empirical calculator's worked example: C 0.1042, K 1.128.
     EXPECT_EQ(SheetPasteText(without), "EX\t0.1042\t1.128\nEY\t0.1042\t1.128");
@@ -412,15 +388,7 @@ TEST(Sheet, ComparedNumbersReadAsTheyWereCompared)
                 "T(Etabs) = 0.9458 از 1.25T = 0.9457 بیشتر است" } },
     };
     for (const Through &t : through) {
-        SheetInputs in { .height = "20",
-            .weight = "1000",
-            .infill = 1,
-            .zone = 1,
-            .soil = 1,
-            .importance = 2,
-            .increase = 0,
-            .hazardClass = 0,
-            .directions = { { { 0, 19, t.analytical }, { 0, 19, "" } } } };
+        const SheetInputs in = SheetWorkedExample({ 0, 19, t.analytical });
         const auto result = std::get<SheetResult>(CalculateSheet(in));
         EXPECT_EQ(result.directions[0].designCase, t.designCase) << t.analytical;
         const SheetDirectionTexts x = WriteSheet(result)[0];
