@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/colours.h"
 #include "formkit/formkit.h"
 
 namespace app {
@@ -40,7 +41,7 @@ Form_C1::Form_C1(QWidget *parent)
     QFont noteFont = note->font();
     noteFont.setPointSizeF(noteFont.pointSizeF() * 1.15);
     note->setFont(noteFont);
-    note->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    note->setStyleSheet(formkit::ColourStyle(formkit::kHeadingColour));
 
     auto *command7 = formkit::MakeButton(
         this, QStringLiteral("Command7"), " براساس زمان تناوب تحليلي   C,K  محاسبه", kPleaseClick);

@@ -9,6 +9,7 @@
 
 #include "app/navigation.h"
 #include "app/pictures.h"
+#include "formkit/colours.h"
 #include "formkit/formkit.h"
 #include "version.h"
 
@@ -48,8 +49,8 @@ Form_MAINS::Form_MAINS(QWidget *parent)
     for (QLabel *label : { title, standard, updated })
         label->setAlignment(Qt::AlignCenter);
     // Palettes, not style sheets: a style sheet would bring the style-sheet engine into start-up.
-    const std::pair<QLabel *, QColor> colours[]
-        = { { title, QColor(0x0d, 0x47, 0xa1) }, { standard, QColor(0xb7, 0x1c, 0x1c) } };
+    const std::pair<QLabel *, QColor> colours[] = { { title, QColor(formkit::kHeadingColour) },
+        { standard, QColor(formkit::kNotedColour) } };
     for (const auto &[label, colour] : colours) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);

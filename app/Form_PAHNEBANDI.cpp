@@ -14,8 +14,8 @@
 
 #include "app/zoning_map_data.h"
 #include "formkit/formkit.h"
-#include "formkit/town_lookup.h"
 #include "seismic/seismic.h"
+#include "towns/town_lookup.h"
 #include "version.h"
 
 namespace app {
@@ -272,7 +272,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     setWindowTitle(formkit::Qs("راهنماي پهنه بندي خطر نسبي زلزله"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lookup_ = new formkit::TownLookup(this);
+    lookup_ = new towns::TownLookup(this);
     auto *map = new ZoningMap(this);
 
     auto *legend = new QFrame(this);
@@ -318,7 +318,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     layout->addLayout(lookupColumn, 4);
     layout->addLayout(mapColumn, 5);
 
-    connect(lookup_, &formkit::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
+    connect(lookup_, &towns::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
     MarkTown();
 
     // The natural size where the screen allows it, never more: the map shrinks, the list scrolls.

@@ -11,12 +11,12 @@
 #include <QList>
 #include <QString>
 
-#include "seismic/towns.h"
+#include "towns/towns.h"
 
 class QFrame;
 class QLabel;
 
-namespace formkit {
+namespace towns {
 class TownLookup;
 }
 
@@ -42,17 +42,17 @@ class Form_PAHNEBANDI : public QDialog
 public:
     explicit Form_PAHNEBANDI(QWidget *parent = nullptr);
 
-    formkit::TownLookup *lookup() const { return lookup_; }
+    towns::TownLookup *lookup() const { return lookup_; }
     // The town named on the legend; nothing while none is chosen.
-    std::optional<seismic::Town> markedTown() const { return marked_; }
+    std::optional<towns::Town> markedTown() const { return marked_; }
 
 private:
     void MarkTown();
 
-    formkit::TownLookup *lookup_ = nullptr;
+    towns::TownLookup *lookup_ = nullptr;
     QList<QFrame *> legendEntries_;
     QList<QLabel *> legendTowns_;
-    std::optional<seismic::Town> marked_;
+    std::optional<towns::Town> marked_;
 };
 
 } // namespace app

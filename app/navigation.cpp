@@ -10,7 +10,6 @@
 #include "app/Form_PAHNEBANDI.h"
 #include "app/Form_Z.h"
 #include "app/printing.h"
-#include "calculators/Form_Sheet.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvan2SYSTEM.h"
 #include "calculators/Form_TarvanH.h"
@@ -18,6 +17,7 @@
 #include "calculators/Form_Tarvanzb.h"
 #include "formkit/desktop.h"
 #include "formkit/formkit.h"
+#include "sheet/Form_Sheet.h"
 #include "stories/Form_EQ.h"
 
 namespace app {
@@ -35,7 +35,7 @@ const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command3", &Make<calculators::Form_Tarvan2SYSTEM> },
     { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
     { "Form_MAINS", "Command1", &Make<Form_Message> },
-    { "Form_MAINS", "Command9", &Make<calculators::Form_Sheet> },
+    { "Form_MAINS", "Command9", &Make<sheet::Form_Sheet> },
     { "Form_Tarvan", "Command2", &Make<stories::Form_EQ> },
     { "Form_Tarvan", "Command4", &Make<Form_PAHNEBANDI> },
     { "Form_Tarvan", "Command5", &Make<Form_C1> },
@@ -49,7 +49,6 @@ const NavigationRule kNavigation[] = {
 const ActionRule kActions[] = {
     { "Form_Tarvan", "Command3", &PrintEmpiricalReport },
     { "Form_Tarvantahlili", "Command3", &PrintAnalyticalReport },
-    { "Form_Sheet", "Command3", &PrintSheetReport },
 };
 
 QPushButton *ButtonOf(QWidget *window, const char *name)

@@ -59,7 +59,7 @@ BENCHMARK(ParseTyped);
 
 void EmpiricalPress(benchmark::State &state)
 {
-    const calculators::EmpiricalInputs in { "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 };
+    const calculators::EmpiricalInputs in { "20", "1000", 1, { 1, 1, 2, 0 }, 0, 19, 0 };
     for (auto _ : state)
         benchmark::DoNotOptimize(calculators::EmpiricalTexts(
             std::get<calculators::EmpiricalResult>(calculators::CalculateEmpirical(in))));
@@ -68,7 +68,7 @@ BENCHMARK(EmpiricalPress);
 
 void AnalyticalPress(benchmark::State &state)
 {
-    const calculators::AnalyticalInputs in { "1", "1000", 0, 0, 1, 2, 0, 0, 0 };
+    const calculators::AnalyticalInputs in { "1", "1000", 0, { 0, 1, 2, 0 }, 0, 0 };
     for (auto _ : state)
         benchmark::DoNotOptimize(calculators::AnalyticalTexts(
             std::get<calculators::AnalyticalResult>(calculators::CalculateAnalytical(in))));

@@ -5,27 +5,21 @@
 // buttons open the story forces, the zoning map and the note on the period increase, and print.
 #pragma once
 
-#include "formkit/formkit.h"
+#include "calculators/coefficient_window.h"
 
 class QLayout;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace calculators {
 
-class CopyValuesButton;
-
 struct EmpiricalInputs;
 
-class Form_Tarvan : public formkit::FormWindow
+class Form_Tarvan : public SingleSystemWindow
 {
     Q_OBJECT
 
 public:
     explicit Form_Tarvan(QWidget *parent = nullptr);
 
-    void Form_Load();
     void Command1_Click();
     EmpiricalInputs ReadInputs() const;
 
@@ -33,11 +27,6 @@ private:
     QLayout *MakeInputs();
     QLayout *MakeResults();
     void MakeButtons();
-
-    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
-    QLineEdit *text1_ = nullptr;
-    QLineEdit *text2_ = nullptr;
-    QListWidget *lists_[9] = {}; // List1 .. List8 at their numbers
 };
 
 } // namespace calculators

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "calculators/twosystem.h"
+#include "formkit/colours.h"
+#include "towns/town_button.h"
 
 namespace calculators {
 
@@ -110,7 +112,8 @@ private:
         QLabel *label = MakeLabel(this, QString::fromLatin1(name), " ");
         label->setTextFormat(Qt::PlainText);
         label->setLayoutDirection(Qt::LeftToRight);
-        label->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+        label->setStyleSheet(
+            formkit::ColourStyle(formkit::kNotedColour) + QStringLiteral(" font-weight: bold;"));
         return label;
     }
 
@@ -195,7 +198,7 @@ QListWidget *FittedList(
 } // namespace
 
 Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
-    : FormWindow(parent, QStringLiteral("Form_Tarvan2SYSTEM"),
+    : CoefficientWindow(parent, QStringLiteral("Form_Tarvan2SYSTEM"),
         "محاسبه ضريب زلزله براي ساختماني که دو سيستم متفاوت در ارتفاع دارد براساس آيين نامه "
         "زلزله 2800 ويرايش 4 ")
 {
@@ -232,7 +235,7 @@ void Form_Tarvan2SYSTEM::MakeHeading()
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
-    heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    heading->setStyleSheet(formkit::ColourStyle(formkit::kHeadingColour));
     body()->addWidget(heading);
 
     auto *periods = new QHBoxLayout;
@@ -314,7 +317,7 @@ QLayout *Form_Tarvan2SYSTEM::MakeSiteLists()
         MakeLabel(this, QStringLiteral("Label7(6)"), "لطفا نوع پهنه را انتخاب نماييد"));
     list8_ = FittedList(this, "List8", kTwoSystemHazardClassEntries);
     lists->addWidget(list8_);
-    AddTownButton(this, lists, list2_, list8_);
+    towns::AddTownButton(this, lists, list2_, list8_);
     lists->addStretch();
     return lists;
 }
@@ -330,8 +333,9 @@ void Form_Tarvan2SYSTEM::Command1_Click()
     using formkit::SelectedIndex;
     using formkit::Utf8;
     const auto outcome = CalculateTwoSystem({ Utf8(boxes_[0]), Utf8(boxes_[1]), Utf8(boxes_[2]),
-        Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]), SelectedIndex(list2_),
-        SelectedIndex(list3_), SelectedIndex(list4_), SelectedIndex(list8_) });
+        Utf8(boxes_[3]), Utf8(boxes_[4]), Utf8(boxes_[5]),
+        { SelectedIndex(list2_), SelectedIndex(list3_), SelectedIndex(list4_),
+            SelectedIndex(list8_) } });
     const TwoSystemResult *result = Present(outcome, TwoSystemTexts);
     if (result)
         elevation_->SetParts(result->H1, result->H2);

@@ -7,19 +7,17 @@
 
 #include <array>
 
-#include "formkit/formkit.h"
+#include "calculators/coefficient_window.h"
 
 class QLayout;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace calculators {
 
-class CopyValuesButton;
 class ElevationSketch;
 
-class Form_Tarvan2SYSTEM : public formkit::FormWindow
+class Form_Tarvan2SYSTEM : public CoefficientWindow
 {
     Q_OBJECT
 
@@ -34,7 +32,6 @@ private:
     QLayout *MakeInputsAndResults();
     QLayout *MakeSiteLists();
 
-    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
     ElevationSketch *elevation_ = nullptr; // drawn to the parts' heights
     std::array<QLineEdit *, 6> boxes_ {}; // in the order they are read
     QListWidget *list2_ = nullptr;

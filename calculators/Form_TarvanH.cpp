@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "calculators/list_texts.h"
+#include "formkit/colours.h"
 #include "seismic/seismic.h"
 
 namespace calculators {
@@ -30,7 +31,7 @@ QLabel *Emphasize(QLabel *label, bool symbol)
         font.setPointSizeF(font.pointSizeF() * 1.15);
     label->setFont(font);
     label->setStyleSheet(
-        symbol ? QStringLiteral("color: #b71c1c;") : QStringLiteral("color: #0d47a1;"));
+        formkit::ColourStyle(symbol ? formkit::kNotedColour : formkit::kHeadingColour));
     return label;
 }
 
@@ -174,14 +175,16 @@ QLayout *Form_TarvanH::MakeResults()
 
     QLabel *system = MakeOutput(this, "Label1(5)", {});
     system->setWordWrap(true);
-    system->setStyleSheet(QStringLiteral("color: #0d47a1; font-weight: bold;"));
+    system->setStyleSheet(
+        formkit::ColourStyle(formkit::kHeadingColour) + QStringLiteral(" font-weight: bold;"));
     results->addWidget(system);
     // The part's Ru and height, which the user notes down, stand out; Cd and Hmax are shown.
     // One value a line, aligned as the period and the system above them.
     QLabel *ru = MakeOutput(this, "Label1(14)", " ");
     QLabel *height = MakeOutput(this, "Label1(2)", " ");
     for (QLabel *noted : { ru, height })
-        noted->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+        noted->setStyleSheet(
+            formkit::ColourStyle(formkit::kNotedColour) + QStringLiteral(" font-weight: bold;"));
     // The upper part's height is repeated as typed, however long: it must not widen the window.
     height->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     height->setMinimumWidth(180);

@@ -3,27 +3,21 @@
 // one. It shows beside them the note on when they also serve the design of the elements.
 #pragma once
 
-#include "formkit/formkit.h"
+#include "calculators/coefficient_window.h"
 
 class QLayout;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace calculators {
 
-class CopyValuesButton;
-
 struct AnalyticalInputs;
 
-class Form_Tarvantahlili : public formkit::FormWindow
+class Form_Tarvantahlili : public SingleSystemWindow
 {
     Q_OBJECT
 
 public:
     explicit Form_Tarvantahlili(QWidget *parent = nullptr);
 
-    void Form_Load();
     void Command1_Click();
     AnalyticalInputs ReadInputs() const;
 
@@ -31,11 +25,6 @@ private:
     QLayout *MakeInputs();
     QLayout *MakeResults();
     void MakeButtons();
-
-    CopyValuesButton *copyValues_ = nullptr; // follows each calculation
-    QLineEdit *text1_ = nullptr;
-    QLineEdit *text2_ = nullptr;
-    QListWidget *lists_[9] = {}; // List1 .. List8 at their numbers (no List5)
 };
 
 } // namespace calculators

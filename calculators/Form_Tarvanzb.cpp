@@ -21,6 +21,7 @@
 #include "calculators/list_texts.h"
 #include "calculators/reflection.h"
 #include "calculators/reflection_table.h"
+#include "formkit/colours.h"
 #include "formkit/curve_chart.h"
 #include "formkit/files.h"
 #include "seismic/parse.h"
@@ -178,7 +179,8 @@ QLayout *Form_Tarvanzb::MakeSpectrumPanel()
     auto *panel = new QVBoxLayout;
     QLabel *title = MakeLabel(this, QStringLiteral("SpectrumTitle"), kSpectrumTitle);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #0d47a1;"));
+    title->setStyleSheet(
+        QStringLiteral("font-weight: bold; ") + formkit::ColourStyle(formkit::kHeadingColour));
     panel->addWidget(title);
     auto *choices = new QGridLayout;
     QLabel *classLabel = MakeLabel(this, QStringLiteral("SpectrumClassLabel"), kClassCaption);
@@ -189,7 +191,8 @@ QLayout *Form_Tarvanzb::MakeSpectrumPanel()
     step_->setCurrentIndex(kDefaultStep);
     choices->addWidget(classLabel, 0, 0);
     choices->addWidget(hazardClass_, 0, 1);
-    choices->addWidget(MakeLabel(this, QStringLiteral("SpectrumStepLabel"), kStepCaption), 1, 0);
+    QLabel *stepLabel = MakeLabel(this, QStringLiteral("SpectrumStepLabel"), kStepCaption);
+    choices->addWidget(stepLabel, 1, 0);
     choices->addWidget(step_, 1, 1);
     choices->setColumnStretch(1, 1);
     panel->addLayout(choices);
@@ -209,9 +212,8 @@ QLayout *Form_Tarvanzb::MakeSpectrumPanel()
     copy_ = MakeButton(this, QStringLiteral("SpectrumCopy"), kCopyCaption, kCopyTip);
     save_ = MakeButton(this, QStringLiteral("SpectrumSave"), kSaveCaption, kSaveTip);
     // The panel's own sentences read in the window's direction.
-    for (QWidget *own : std::initializer_list<QWidget *> { title, classLabel,
-             findChild<QLabel *>(QStringLiteral("SpectrumStepLabel")), hazardClass_, step_, copy_,
-             save_ })
+    for (QWidget *own : std::initializer_list<QWidget *> {
+             title, classLabel, stepLabel, hazardClass_, step_, copy_, save_ })
         formkit::InReadingOrder(own);
     auto *actions = new QHBoxLayout;
     actions->addWidget(copy_);

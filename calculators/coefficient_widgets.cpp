@@ -1,35 +1,19 @@
 #include "calculators/coefficient_widgets.h"
 
 #include <algorithm>
-#include <vector>
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QVBoxLayout>
 
+#include "formkit/colours.h"
 #include "formkit/formkit.h"
-#include "formkit/town_lookup.h"
-#include "version.h"
 
 namespace calculators {
 namespace {
-
-constexpr std::string_view kTownCaption = "یافتن پهنه از روی شهر ...";
-constexpr std::string_view kTownTip
-    = "پهنه لرزه‌خیزی شهر محل ساختمان را از فهرست شهرهای پیوست 1 استاندارد 2800 پیدا می‌کند و "
-      "در فهرست پهنه‌ها برمی‌گزیند؛ پهنه را پیش از طراحی با پیوست 1 بسنجید.";
-constexpr std::string_view kTownChosen = "پهنه و نوع پهنه از روی این شهر برگزیده شد: ";
-constexpr std::string_view kTownCheck
-    = ". پهنه را با پیوست 1 استاندارد بسنجید؛ برای محاسبه دکمه محاسبه را بزنید.";
 
 // A factor's symbol, dark text on a green ground.
 class Symbol : public QWidget
@@ -67,78 +51,6 @@ private:
 
 } // namespace
 
-void AddHeader(QBoxLayout *layout, QWidget *parent, const char *titleName, std::string_view title)
-{
-    QLabel *heading = formkit::MakeLabel(parent, QString::fromLatin1(titleName), title);
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    font.setBold(true);
-    heading->setFont(font);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("color: #0d47a1;"));
-    auto *credits = new QHBoxLayout;
-    QLabel *program = formkit::MakeLabel(parent, QStringLiteral("Credit1"));
-    program->setText(formkit::Qs(ZARIB_CREDIT));
-    QLabel *dedication = formkit::MakeLabel(parent, QStringLiteral("Credit2"),
-        "تقديم به مهندسين سازه اي که ايمني ساختمان ها را مي سازند");
-    for (QLabel *label : { program, dedication })
-        label->setStyleSheet(QStringLiteral("color: #616161;"));
-    credits->addWidget(program);
-    credits->addStretch();
-    credits->addWidget(dedication);
-    layout->addWidget(heading);
-    layout->addLayout(credits);
-}
-
-void AddResultBoxes(QBoxLayout *layout, QWidget *parent,
-    std::initializer_list<std::initializer_list<const char *>> rows)
-{
-    for (const auto &row : rows) {
-        auto *line = new QHBoxLayout;
-        for (const char *name : row)
-            line->addWidget(formkit::MakeResultBox(parent, QString::fromLatin1(name)), 1);
-        layout->addLayout(line);
-    }
-}
-
-QPushButton *AddButtonRow(QBoxLayout *layout, QWidget *parent, std::span<const ButtonSpec> buttons)
-{
-    std::vector<QPushButton *> made;
-    for (const ButtonSpec &wanted : buttons) {
-        QPushButton *button = formkit::MakeButton(
-            parent, QString::fromLatin1(wanted.name), wanted.caption, wanted.tooltip);
-        button->setMinimumHeight(32);
-        made.push_back(button);
-    }
-    // As many buttons to a row as the screen's width takes: on a small or scaled screen the row
-    // wraps instead of widening the window past the screen.
-    const QScreen *screen = parent->screen();
-    const int room = screen ? screen->availableGeometry().width() - 120 : 1200;
-    const int spacing = parent->style()->layoutSpacing(
-        QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
-    int columns = static_cast<int>(made.size());
-    // The width of the grid with `perRow` buttons to a row: its columns line up, each as wide as
-    // its widest button.
-    const auto widest = [&made, spacing](int perRow) {
-        int width = 0;
-        for (int column = 0; column < perRow; ++column) {
-            int widestHere = 0;
-            for (std::size_t i = static_cast<std::size_t>(column); i < made.size();
-                 i += static_cast<std::size_t>(perRow))
-                widestHere = std::max(widestHere, made[i]->sizeHint().width());
-            width += widestHere + spacing;
-        }
-        return width;
-    };
-    while (columns > 1 && widest(columns) > room)
-        --columns;
-    auto *grid = new QGridLayout;
-    for (std::size_t i = 0; i < made.size(); ++i)
-        grid->addWidget(made[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
-    layout->addLayout(grid);
-    return made.empty() ? nullptr : made.front();
-}
-
 CopyValuesButton::CopyValuesButton(formkit::FormWindow *window)
     : QPushButton(formkit::Qs(kCopyValuesCaption), window)
     , window_(window)
@@ -157,14 +69,10 @@ void CopyValuesButton::Follow(std::optional<ShownCoefficients> shown)
     setEnabled(shown_.has_value());
 }
 
-CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *results)
+CopyValuesButton *AddCopyValuesButton(formkit::FormWindow *window, QBoxLayout *row)
 {
     auto *button = new CopyValuesButton(window);
-    const auto *kBox = window->findChild<QLineEdit *>(QStringLiteral("Text5"));
-    for (int i = 0; i < results->count(); ++i)
-        if (auto *row = qobject_cast<QBoxLayout *>(results->itemAt(i)->layout()))
-            if (row->indexOf(kBox) >= 0)
-                row->addWidget(button);
+    row->addWidget(button);
     return button;
 }
 
@@ -176,67 +84,6 @@ void CopyValuesButton::Copy()
     window_->ShowNotice(formkit::Qs(shown_->Notice()));
 }
 
-QPushButton *MakeTownButton(
-    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass, TownChosen chosen)
-{
-    QPushButton *button
-        = formkit::MakeButton(window, QStringLiteral("FindTown"), kTownCaption, kTownTip);
-    formkit::InReadingOrder(button);
-    button->setAutoDefault(false); // Enter in a box calculates, it does not open the lookup
-    QObject::connect(button, &QPushButton::clicked, window, [window, zone, hazardClass, chosen] {
-        const std::optional<seismic::Town> town = formkit::TownLookupDialog::Choose(window);
-        if (!town)
-            return;
-        zone->setCurrentRow(town->zoneIndex());
-        const bool high = town->zone == seismic::HazardZone::VeryHigh
-            || town->zone == seismic::HazardZone::High;
-        hazardClass->setCurrentRow(high ? 0 : 1);
-        if (chosen)
-            chosen(*town);
-        window->ShowNotice(
-            formkit::Qs(kTownChosen) + formkit::DescribeTown(*town) + formkit::Qs(kTownCheck));
-    });
-    return button;
-}
-
-void AddTownButton(formkit::FormWindow *window, QBoxLayout *column, QListWidget *zone,
-    QListWidget *hazardClass, TownChosen chosen)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(MakeTownButton(window, zone, hazardClass, std::move(chosen)));
-    row->addStretch();
-    column->insertLayout(column->indexOf(zone) + 1, row);
-}
-
-QListWidget *AddLabelledList(QBoxLayout *layout, QWidget *parent, const char *labelName,
-    std::string_view prompt, const char *listName, std::span<const std::string_view> entries,
-    int rows)
-{
-    QLabel *label = formkit::MakeLabel(parent, QString::fromLatin1(labelName), prompt);
-    QListWidget *list = formkit::MakeList(parent, QString::fromLatin1(listName), entries);
-    // Wide enough for the entries, short of the very long system names which scroll instead.
-    const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8;
-    constexpr int kWidest = 420;
-    list->setMinimumWidth(std::min(wanted, kWidest));
-    formkit::FitRows(list, rows, wanted > kWidest);
-    layout->addWidget(label);
-    layout->addWidget(list);
-    return list;
-}
-
-QLineEdit *AddInputRow(QBoxLayout *layout, QWidget *parent, const char *labelName,
-    std::string_view caption, const char *boxName)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(formkit::MakeLabel(parent, QString::fromLatin1(labelName), caption), 1);
-    QLineEdit *box = formkit::MakeTextBox(parent, QString::fromLatin1(boxName));
-    box->setLayoutDirection(Qt::LeftToRight);
-    box->setMaximumWidth(140);
-    row->addWidget(box);
-    layout->addLayout(row);
-    return box;
-}
-
 QWidget *MakeSystemBox(QWidget *parent, const QString &nameLabel)
 {
     auto *box = new QWidget(parent);
@@ -244,7 +91,8 @@ QWidget *MakeSystemBox(QWidget *parent, const QString &nameLabel)
     grid->setContentsMargins(0, 0, 0, 0);
     QLabel *name = formkit::MakeLabel(parent, nameLabel);
     name->setWordWrap(true);
-    name->setStyleSheet(QStringLiteral("color: #0d47a1; font-weight: bold;"));
+    name->setStyleSheet(
+        formkit::ColourStyle(formkit::kHeadingColour) + QStringLiteral(" font-weight: bold;"));
     grid->addWidget(name, 0, 0, 1, 3);
     struct Row
     {

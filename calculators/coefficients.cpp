@@ -2,13 +2,20 @@
 
 #include <cmath>
 
-#include "seismic/display.h"
+#include "seismic/shown.h"
 
 namespace calculators {
 namespace {
 
-using seismic::FormatRounded;
-using seismic::FormatShortest;
+using seismic::ShownAnalyticalPeriod;
+using seismic::ShownB;
+using seismic::ShownC;
+using seismic::ShownCmin;
+using seismic::ShownFactor;
+using seismic::ShownHeight;
+using seismic::ShownK;
+using seismic::ShownPeriod;
+using seismic::ShownV;
 
 // What the two windows use for a list left without a selection.
 constexpr float kFallbackA = 0.35f;
@@ -25,36 +32,45 @@ void AppendSystemTexts(
     texts.push_back({ "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" });
     texts.push_back({ "Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه" });
     texts.push_back({ "Label1(15)", " ضريب اضافه مقاومت سازه" });
-    texts.push_back({ "Label1(19)", FormatShortest(system.Ru) });
-    texts.push_back({ "Label1(20)", FormatShortest(system.Hmax) + "m" });
-    texts.push_back({ "Label1(21)", FormatShortest(system.Cd) });
-    texts.push_back({ "Label1(22)", FormatShortest(system.Omega0) });
+    texts.push_back({ "Label1(19)", ShownFactor(system.Ru) });
+    texts.push_back({ "Label1(20)", ShownFactor(system.Hmax) + "m" });
+    texts.push_back({ "Label1(21)", ShownFactor(system.Cd) });
+    texts.push_back({ "Label1(22)", ShownFactor(system.Omega0) });
 }
 
-seismic::Refusal TooLarge(const char *control, std::string_view caption)
+} // namespace
+
+seismic::Refusal RefuseUnshowable(const char *control, std::string_view caption)
 {
     return { control,
         "با مقدار خانه «" + std::string(caption)
             + "» نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقدار را اصلاح کنيد." };
 }
 
-// Which typed value makes a result impossible to show: the spectrum and C follow from the period
-// alone (the period box, or the height it came from), the base shear also from the weight.
-std::optional<seismic::Refusal> Unshowable(const Coefficients &c, const char *periodBox,
-    std::string_view periodCaption, const char *weightBox, std::string_view weightCaption)
+namespace {
+
+// Whether the coefficients can be shown: the spectrum and C follow from the period alone, the base
+// shear also from the weight.
+std::optional<Unshowable> Unshown(const Coefficients &c)
 {
     if (!std::isfinite(c.B1) || !std::isfinite(c.N) || !std::isfinite(c.B) || !std::isfinite(c.C))
-        return TooLarge(periodBox, periodCaption);
+        return Unshowable::Period;
     if (!std::isfinite(c.V))
-        return TooLarge(weightBox, weightCaption);
+        return Unshowable::Weight;
     return std::nullopt;
+}
+
+seismic::Refusal Refused(Unshowable unshown, const char *periodBox, std::string_view periodCaption)
+{
+    return unshown == Unshowable::Period ? RefuseUnshowable(periodBox, periodCaption)
+                                         : RefuseUnshowable("Text2", kWeightCaption);
 }
 
 } // namespace
 
-Site ResolveSite(std::optional<int> zone, std::optional<int> soil, std::optional<int> importance,
-    std::optional<int> hazardClass)
+Site ResolveSite(const SiteChoices &choices)
 {
+    const auto &[zone, soil, importance, hazardClass] = choices;
     Site site { kFallbackA, kFallbackI, kFallbackSoil, seismic::HazardClass::VeryHighAndHigh };
     if (zone)
         site.A = seismic::DesignBaseAcceleration(static_cast<seismic::HazardZone>(*zone));
@@ -91,34 +107,21 @@ Coefficients Evaluate(float T, float W, const Site &site, const seismic::Lateral
         seismic::BaseShear(W, C), seismic::DistributionExponentK(T) };
 }
 
-std::string ShownC(float C)
+NumberOutcome<EmpiricalResult> EmpiricalCoefficients(const Building &building,
+    std::optional<seismic::PeriodSystem> periodSystem, float increase,
+    const seismic::LateralSystem &system)
 {
-    return FormatRounded(C, 4);
-}
-
-std::string ShownCmin(double Cmin)
-{
-    return FormatRounded(Cmin, 4);
-}
-
-std::string ShownK(float K)
-{
-    return FormatRounded(K, 3);
-}
-
-std::string ShownK(double K)
-{
-    return FormatRounded(K, 3);
-}
-
-std::string ShownB(float B)
-{
-    return FormatRounded(B, 3);
-}
-
-std::string ShownV(float V)
-{
-    return FormatRounded(V, 1);
+    float T = kPeriodWithoutSystem;
+    if (periodSystem)
+        T = seismic::EmpiricalPeriod(
+            building.H, *periodSystem, building.infillFactor, seismic::kNoIncrease);
+    T = static_cast<float>(static_cast<double>(T) * increase);
+    if (!std::isfinite(T))
+        return Unshowable::Period;
+    const Coefficients c = Evaluate(T, building.W, building.site, system);
+    if (const auto unshown = Unshown(c))
+        return *unshown;
+    return EmpiricalResult { building.H, building.W, T, building.site, system, c };
 }
 
 seismic::Outcome<EmpiricalResult> CalculateEmpirical(const EmpiricalInputs &in)
@@ -130,27 +133,21 @@ seismic::Outcome<EmpiricalResult> CalculateEmpirical(const EmpiricalInputs &in)
     if (const auto *refusal = std::get_if<seismic::Refusal>(&weight))
         return *refusal;
     const float H = std::get<float>(height);
-    const float W = std::get<float>(weight);
     if (H < 0.0f)
         return seismic::Refusal { "Text1",
             "ارتفاع ساختمان نمي تواند منفي باشد؛ لطفا مقدار خانه «ارتفاع ساختمان H(m )» را "
             "اصلاح کنيد." };
 
-    const float f = InfillFactor(in.infill);
-    const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
-    const float increase = IncreaseFactor(in.increase);
-    float T = kPeriodWithoutSystem;
-    if (in.periodSystem)
-        T = seismic::EmpiricalPeriod(
-            H, static_cast<seismic::PeriodSystem>(*in.periodSystem), f, seismic::kNoIncrease);
-    T = static_cast<float>(static_cast<double>(T) * increase);
-    if (!std::isfinite(T))
-        return TooLarge("Text1", kHeightCaption);
-    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
-    const Coefficients c = Evaluate(T, W, site, system);
-    if (auto refusal = Unshowable(c, "Text1", kHeightCaption, "Text2", kWeightCaption))
-        return *refusal;
-    return EmpiricalResult { H, W, T, site, system, c };
+    const Building building { H, std::get<float>(weight), InfillFactor(in.infill),
+        ResolveSite(in.site) };
+    const auto periodSystem = in.periodSystem
+        ? std::optional(static_cast<seismic::PeriodSystem>(*in.periodSystem))
+        : std::nullopt;
+    const auto outcome = EmpiricalCoefficients(
+        building, periodSystem, IncreaseFactor(in.increase), ResolveSystem(in.lateralSystem));
+    if (const auto *unshown = std::get_if<Unshowable>(&outcome))
+        return Refused(*unshown, "Text1", kHeightCaption);
+    return std::get<EmpiricalResult>(outcome);
 }
 
 seismic::ResultTexts EmpiricalTexts(const EmpiricalResult &r)
@@ -158,16 +155,25 @@ seismic::ResultTexts EmpiricalTexts(const EmpiricalResult &r)
     const Coefficients &c = r.coefficients;
     seismic::ResultTexts texts {
         { "Text7", std::string(kCminPrefix) + ShownCmin(c.Cmin) },
-        { "Text3", " زمان تناوب تجربي  T = " + FormatRounded(r.T, 3) + " ثانيه " },
+        { "Text3", " زمان تناوب تجربي  T = " + ShownPeriod(r.T) + " ثانيه " },
         { "Text4", " برش پايه  V = " + ShownV(c.V) + "    ton " },
         { "Text8", " ضريب زلزله C = " + ShownC(c.C) },
         { "Text9", std::string(kForEtabs) },
         { "Text6", " ضريب بازتاب ساختمان B = " + ShownB(c.B) },
-        { "Text11", "  H =  " + FormatRounded(r.H, 3) + " m " },
+        { "Text11", "  H =  " + ShownHeight(r.H) + " m " },
         { "Text5", std::string(kKForEtabs) + ShownK(c.K) },
     };
     AppendSystemTexts(texts, "Label1(5)", r.system);
     return texts;
+}
+
+NumberOutcome<AnalyticalResult> AnalyticalCoefficients(
+    float T, float W, const Site &site, const seismic::LateralSystem &system)
+{
+    const Coefficients c = Evaluate(T, W, site, system);
+    if (const auto unshown = Unshown(c))
+        return *unshown;
+    return AnalyticalResult { T, W, site, system, c };
 }
 
 seismic::Outcome<AnalyticalResult> CalculateAnalytical(const AnalyticalInputs &in)
@@ -178,17 +184,14 @@ seismic::Outcome<AnalyticalResult> CalculateAnalytical(const AnalyticalInputs &i
     const auto period = seismic::ReadNumber(in.period, "Text1", kAnalyticalPeriodCaption);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&period))
         return *refusal;
-    const float W = std::get<float>(weight);
-    const float T = std::get<float>(period);
 
     // The infill answer and the period-formula system are asked and printed, but the period is
     // the analytical one whatever they say.
-    const Site site = ResolveSite(in.zone, in.soil, in.importance, in.hazardClass);
-    const seismic::LateralSystem &system = ResolveSystem(in.lateralSystem);
-    const Coefficients c = Evaluate(T, W, site, system);
-    if (auto refusal = Unshowable(c, "Text1", kAnalyticalPeriodCaption, "Text2", kWeightCaption))
-        return *refusal;
-    return AnalyticalResult { T, W, site, system, c };
+    const auto outcome = AnalyticalCoefficients(std::get<float>(period), std::get<float>(weight),
+        ResolveSite(in.site), ResolveSystem(in.lateralSystem));
+    if (const auto *unshown = std::get_if<Unshowable>(&outcome))
+        return Refused(*unshown, "Text1", kAnalyticalPeriodCaption);
+    return std::get<AnalyticalResult>(outcome);
 }
 
 seismic::ResultTexts AnalyticalTexts(const AnalyticalResult &r)
@@ -196,7 +199,7 @@ seismic::ResultTexts AnalyticalTexts(const AnalyticalResult &r)
     const Coefficients &c = r.coefficients;
     seismic::ResultTexts texts {
         { "Text10", std::string(kCminPrefix) + ShownCmin(c.Cmin) },
-        { "Text3", "  زمان تحليلي T(Etabs ) = " + FormatRounded(r.T, 4) + " ثانيه " },
+        { "Text3", "  زمان تحليلي T(Etabs ) = " + ShownAnalyticalPeriod(r.T) + " ثانيه " },
         { "Text4", " برش پايه  V = " + ShownV(c.V) + "    ton " },
         { "Text8", "ضريب زلزله C =  " + ShownC(c.C) },
         { "Text9", std::string(kForEtabs) },

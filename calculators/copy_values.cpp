@@ -1,17 +1,17 @@
 #include "calculators/copy_values.h"
 
-#include "calculators/coefficients.h"
+#include "seismic/shown.h"
 
 namespace calculators {
 
 ShownCoefficients CoefficientsToPaste(float C, float K)
 {
-    return { ShownC(C), ShownK(K) };
+    return { seismic::ShownC(C), seismic::ShownK(K) };
 }
 
 ShownCoefficients CoefficientsToPaste(float C, double K)
 {
-    return { ShownC(C), ShownK(K) };
+    return { seismic::ShownC(C), seismic::ShownK(K) };
 }
 
 } // namespace calculators

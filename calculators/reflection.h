@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <variant>
+
+#include "seismic/seismic.h"
 
 #include "seismic/outcome.h"
 
@@ -23,13 +26,16 @@ struct ReflectionResult
     float B;
 };
 
-seismic::Outcome<ReflectionResult> CalculateReflection(const ReflectionInputs &inputs);
+// On read numbers: B1, N and B at the period T [s] for the soil type (none: zero parameters).
+enum class ReflectionProblem {
+    ZeroWithoutSoil, // T = 0 without a soil type: 0 / 0
+    Unshowable, // the period is too large or small for a result that can be shown
+};
+std::variant<ReflectionResult, ReflectionProblem> ReflectionAt(
+    float T, std::optional<seismic::SoilType> soil);
 
-// The reflection-factor window's digits, also those of its spectrum table: T with 4 decimals,
-// B1, N and B with 5.
-std::string ShownSpectrumPeriod(float T);
-std::string ShownSpectrumValue(double value);
-std::string ShownSpectrumValue(float value);
+// The window's door: the typed period read once, then the number door called.
+seismic::Outcome<ReflectionResult> CalculateReflection(const ReflectionInputs &inputs);
 
 // Texts of Text3, Text2, Text4, Text8 and Text6, in that order.
 seismic::ResultTexts ReflectionTexts(const ReflectionResult &result);

@@ -1,8 +1,11 @@
 #include "calculators/reflection_table.h"
 
-#include "calculators/reflection.h"
+#include "seismic/shown.h"
 
 namespace calculators {
+
+using seismic::ShownSpectrumPeriod;
+using seismic::ShownSpectrumValue;
 
 std::vector<SpectrumRow> SpectrumTable(
     std::optional<int> soil, seismic::HazardClass hazardClass, int stepHundredths)

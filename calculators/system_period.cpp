@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "seismic/display.h"
+#include "calculators/coefficients.h"
+#include "seismic/shown.h"
 
 namespace calculators {
 
@@ -44,13 +45,21 @@ const SystemPart kUpperPart = {
     .echoTypedHeight = true,
 };
 
-namespace {
-
-// Values of a part before its lists are read: they stand when a list has no selection.
-constexpr float kFallbackPeriod = 0.7f; // [s]
-constexpr float kFallbackRu = 6.0f;
-
-} // namespace
+std::variant<float, PartPeriodProblem> PartPeriod(
+    float H, std::optional<seismic::PeriodSystem> system, float infillFactor, float increase)
+{
+    float T = 0.0f;
+    if (system) {
+        if (H < 0.0f)
+            return PartPeriodProblem::NegativeHeight;
+        T = seismic::EmpiricalPeriod(H, *system, infillFactor, increase);
+    } else {
+        T = static_cast<float>(static_cast<double>(kPeriodWithoutSystem) * increase);
+    }
+    if (!std::isfinite(T))
+        return PartPeriodProblem::Unshowable;
+    return T;
+}
 
 seismic::Outcome<SystemPeriodResult> CalculateSystemPeriod(
     const SystemPart &part, const SystemPeriodInputs &inputs)
@@ -68,47 +77,42 @@ seismic::Outcome<SystemPeriodResult> CalculateSystemPeriod(
         partHeight = std::get<float>(parsed);
     }
 
-    const float f = inputs.infill == 1 ? seismic::kInfillFree : seismic::kInfillObstructs;
-    const float increase = inputs.increase == 1 ? seismic::kIncrease : seismic::kNoIncrease;
-
-    float T = 0.0f;
-    if (inputs.periodSystem) {
-        if (H < 0.0f)
+    const auto periodSystem = inputs.periodSystem
+        ? std::optional(static_cast<seismic::PeriodSystem>(*inputs.periodSystem))
+        : std::nullopt;
+    const auto period
+        = PartPeriod(H, periodSystem, InfillFactor(inputs.infill), IncreaseFactor(inputs.increase));
+    if (const auto *problem = std::get_if<PartPeriodProblem>(&period)) {
+        if (*problem == PartPeriodProblem::NegativeHeight)
             return seismic::Refusal { "Text1",
                 "ارتفاع کل ساختمان منفي است و زمان تناوب تجربي از آن به دست "
                 "نمي آيد؛ لطفا در خانه «ارتفاع کل ساختمان H(m )» ارتفاع را مثبت "
                 "وارد کنيد." };
-        T = seismic::EmpiricalPeriod(
-            H, static_cast<seismic::PeriodSystem>(*inputs.periodSystem), f, increase);
-    } else {
-        T = static_cast<float>(static_cast<double>(kFallbackPeriod) * increase);
-    }
-    if (!std::isfinite(T))
         return seismic::Refusal { "Text1",
             "با اين ارتفاع زمان تناوب قابل محاسبه نيست؛ لطفا مقدار خانه "
             "«ارتفاع کل ساختمان H(m )» را اصلاح کنيد." };
+    }
+    const float T = std::get<float>(period);
 
-    seismic::LateralSystem system { "", kFallbackRu, 0.0f, 0.0f, 0.0f };
-    if (inputs.lateralSystem)
-        system = seismic::LateralSystemTable[static_cast<std::size_t>(*inputs.lateralSystem)];
-    return SystemPeriodResult { &part, T, std::move(partHeight), system };
+    return SystemPeriodResult { &part, T, std::move(partHeight),
+        ResolveSystem(inputs.lateralSystem) };
 }
 
 seismic::ResultTexts SystemPeriodTexts(const SystemPeriodResult &r)
 {
-    using seismic::FormatShortest;
+    using seismic::ShownFactor;
     const SystemPart &part = *r.part;
     const std::string partHeight = std::holds_alternative<float>(r.partHeight)
-        ? FormatShortest(std::get<float>(r.partHeight))
+        ? ShownFactor(std::get<float>(r.partHeight))
         : std::get<std::string>(r.partHeight);
     return seismic::ResultTexts {
-        { "Text3", std::string(part.periodPrefix) + seismic::FormatRounded(r.T, 3) + " ثانيه " },
+        { "Text3", std::string(part.periodPrefix) + seismic::ShownPeriod(r.T) + " ثانيه " },
         { "Label1(5)", std::string(r.system.text) },
-        { "Label1(14)", std::string(part.ruPrefix) + FormatShortest(r.system.Ru) },
+        { "Label1(14)", std::string(part.ruPrefix) + ShownFactor(r.system.Ru) },
         { "Label1(17)", " حداکثر ارتفاع مجاز ساختمان" },
         { "Label1(2)", std::string(part.heightPrefix) + partHeight + " m" },
-        { "Label1(1)", std::string(part.cdPrefix) + FormatShortest(r.system.Cd) },
-        { "Label1(20)", FormatShortest(r.system.Hmax) + "m" },
+        { "Label1(1)", std::string(part.cdPrefix) + ShownFactor(r.system.Cd) },
+        { "Label1(20)", ShownFactor(r.system.Hmax) + "m" },
     };
 }
 

@@ -65,6 +65,14 @@ struct SystemPeriodResult
     seismic::LateralSystem system; // with no selection: no name, Ru 6, Cd and Hmax 0
 };
 
+// On read numbers: the empirical period of a part from the total height H [m], the part's
+// period-formula system (none: 0.7 s), infill factor and increase; nothing when H is negative
+// with a system chosen or the period cannot be shown.
+enum class PartPeriodProblem { NegativeHeight, Unshowable };
+std::variant<float, PartPeriodProblem> PartPeriod(
+    float H, std::optional<seismic::PeriodSystem> system, float infillFactor, float increase);
+
+// The window's door: the typed heights read once, then the number door called.
 seismic::Outcome<SystemPeriodResult> CalculateSystemPeriod(
     const SystemPart &part, const SystemPeriodInputs &inputs);
 

@@ -13,7 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "calculators/coefficients.h"
 #include "seismic/outcome.h"
 #include "seismic/seismic.h"
 
@@ -43,10 +45,7 @@ struct TwoSystemInputs
     std::string T2; // Text14 [s]
     std::string H2; // Text15 [m]
     std::string Ru2; // Text16
-    std::optional<int> zone {}; // List2
-    std::optional<int> soil {}; // List3
-    std::optional<int> importance {}; // List4
-    std::optional<int> hazardClass {}; // List8
+    SiteChoices site {}; // List2, List3, List4, List8
 };
 
 struct TwoSystemResult
@@ -67,6 +66,32 @@ struct TwoSystemResult
     double K;
 };
 
+// The six typed values once read, in the order of kTwoSystemBoxes.
+struct TwoSystemNumbers
+{
+    float T1, H1, Ru1, T2, H2, Ru2; // [s, m, -]
+};
+
+// Why read numbers give no result; `box` is the index in kTwoSystemBoxes of the value at fault.
+struct TwoSystemProblem
+{
+    enum Kind {
+        RuNotPositive, // the smaller Ru is not above zero
+        NoHeight, // H1 + H2 = 0
+        TooLarge, // the heights give no finite period or total
+        NegativePeriod, // the combined period is negative
+        ZeroWithoutSoil, // a period of 0 without a soil type: 0 / 0
+        NoCoefficient, // B or C is not finite
+    } kind;
+    std::size_t box;
+};
+
+// On read numbers: the combined period, spectrum and coefficients; unselected lists take no
+// part (zero A, I and soil parameters, the hazard-class constants of very high and high hazard).
+std::variant<TwoSystemResult, TwoSystemProblem> TwoSystemCoefficients(
+    const TwoSystemNumbers &numbers, const SiteChoices &site);
+
+// The window's door: the six boxes read once, then the number door called.
 seismic::Outcome<TwoSystemResult> CalculateTwoSystem(const TwoSystemInputs &inputs);
 
 // Texts of Text10, Text3, Text8, Text9, Text6, Text5, Label1(11), Label1(12) and Label1(13), in

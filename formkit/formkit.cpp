@@ -1,5 +1,7 @@
 #include "formkit/formkit.h"
 
+#include "formkit/colours.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +24,10 @@ namespace {
 
 const char kRefusedProperty[] = "refused";
 const char kReadingOrderProperty[] = "readingOrder";
-const QString kErrorStyle = QStringLiteral("color: #b71c1c; font-weight: bold;");
-const QString kNoticeStyle = QStringLiteral("color: #1b5e20; font-weight: bold;");
-const QString kRefusedStyle = QStringLiteral("QLineEdit { border: 2px solid #c62828; }");
+const QString kErrorStyle = ColourStyle(kErrorColour) + QStringLiteral(" font-weight: bold;");
+const QString kNoticeStyle = ColourStyle(kNoticeColour) + QStringLiteral(" font-weight: bold;");
+const QString kRefusedStyle
+    = QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(QColor(kRefusedBoxColour).name());
 
 // A list that stays without a current entry when it takes the focus. Qt would otherwise make
 // the first entry current on focus and paint it framed and tinted, so that an unanswered

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     calculators::EmpiricalInputs inputs;
     inputs.infill = fuzz::Selection(data, 2);
-    inputs.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
-    inputs.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
-    inputs.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
+    inputs.site.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
+    inputs.site.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
+    inputs.site.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
     inputs.periodSystem = fuzz::Selection(data, seismic::kPeriodSystemCount);
     inputs.lateralSystem = fuzz::Selection(data, seismic::kLateralSystemCount);
     inputs.increase = fuzz::Selection(data, 2);
-    inputs.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
+    inputs.site.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
     inputs.height = fuzz::TypedText(data);
     inputs.weight = fuzz::TypedText(data);
 

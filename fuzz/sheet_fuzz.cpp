@@ -5,16 +5,16 @@
 // lines are written as well.
 #include <cstdint>
 
-#include "calculators/building_sheet.h"
-#include "calculators/sheet_report.h"
 #include "fuzz/fuzz_support.h"
 #include "seismic/seismic.h"
+#include "sheet/building_sheet.h"
+#include "sheet/sheet_report.h"
 
 namespace {
 
-calculators::SheetDirectionInputs Direction(FuzzedDataProvider &data)
+sheet::SheetDirectionInputs Direction(FuzzedDataProvider &data)
 {
-    calculators::SheetDirectionInputs d;
+    sheet::SheetDirectionInputs d;
     d.periodSystem = fuzz::Selection(data, seismic::kPeriodSystemCount);
     d.lateralSystem = fuzz::Selection(data, seismic::kLateralSystemCount);
     if (data.ConsumeBool())
@@ -26,12 +26,12 @@ const fuzz::Expectation &Expected()
 {
     static const fuzz::Expectation expected = [] {
         fuzz::Expectation e;
-        for (const std::string_view name : calculators::kSheetDirectionNames) {
-            for (const calculators::SheetRowKey &key : calculators::kSheetRowKeys) {
-                const std::string control = std::string(name) + "(" + key.key + ")";
+        for (const std::string_view name : sheet::kSheetDirectionNames) {
+            for (const sheet::QuantityInfo &info : sheet::kQuantities) {
+                const std::string control = std::string(name) + "(" + info.key + ")";
                 e.results.push_back(control);
-                const std::string_view k = key.key;
-                if (k != "Tetabs" && !k.starts_with("drift"))
+                if (info.quantity != sheet::Quantity::Tetabs
+                    && info.section != sheet::Section::Drift)
                     e.numeric.push_back(control);
             }
             e.results.push_back(std::string(name) + "(Case)");
@@ -48,42 +48,42 @@ const fuzz::Expectation &Expected()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    calculators::SheetInputs inputs;
+    sheet::SheetInputs inputs;
     inputs.infill = fuzz::Selection(data, 2);
-    inputs.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
-    inputs.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
-    inputs.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
+    inputs.site.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
+    inputs.site.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
+    inputs.site.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
     inputs.increase = fuzz::Selection(data, 2);
-    inputs.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
+    inputs.site.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
     inputs.directions[0] = Direction(data);
     inputs.directions[1] = Direction(data);
     inputs.height = fuzz::TypedText(data);
     inputs.weight = fuzz::TypedText(data);
 
-    const auto outcome = calculators::CalculateSheet(inputs);
-    const auto written = [](const calculators::SheetResult &result) {
-        return calculators::SheetWindowTexts(calculators::WriteSheet(result));
+    const auto outcome = sheet::CalculateSheet(inputs);
+    const auto written = [](const sheet::SheetResult &result) {
+        return sheet::SheetWindowTexts(sheet::WriteSheet(result));
     };
     fuzz::CheckOutcome(outcome, written, Expected());
-    const auto *result = std::get_if<calculators::SheetResult>(&outcome);
+    const auto *result = std::get_if<sheet::SheetResult>(&outcome);
     if (!result)
         return 0;
 
-    for (const calculators::SheetDirectionResult &d : result->directions) {
+    for (const sheet::SheetDirectionResult &d : result->directions) {
         const float T = d.empirical.T;
         const float T125 = d.increased.T;
-        float design = result->increaseChosen ? T125 : T;
+        float design = result->increase.value_or(false) ? T125 : T;
         if (d.drift)
             design = d.drift->T >= T125 ? T125 : d.drift->T >= T ? d.drift->T : T;
         fuzz::Expect(d.designT == design, "design period against the rule of T, 1.25T, T(Etabs)");
     }
-    const calculators::SheetTexts texts = calculators::WriteSheet(*result);
-    const std::string paste = calculators::SheetPasteText(texts);
+    const sheet::SheetTexts texts = sheet::WriteSheet(*result);
+    const std::string paste = sheet::SheetPasteText(texts);
     fuzz::Expect(!fuzz::ShowsNonFinite(paste), "copied lines show nan/inf", paste);
     const std::string html
-        = calculators::SheetReportHtml(inputs, *result, texts, { "program", "date", "", "" });
-    for (int direction = 0; direction < calculators::kSheetDirections; ++direction)
-        for (const std::string &formula : calculators::SheetFormulas(*result, texts, direction))
+        = sheet::SheetReportHtml(inputs, *result, texts, { "program", "date", "", "" });
+    for (int direction = 0; direction < sheet::kSheetDirections; ++direction)
+        for (const std::string &formula : sheet::SheetFormulas(*result, texts, direction))
             fuzz::Expect(!fuzz::ShowsNonFinite(formula), "a formula shows nan/inf", formula);
     fuzz::Expect(!html.empty(), "no report");
     return 0;

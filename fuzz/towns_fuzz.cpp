@@ -7,23 +7,23 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "seismic/towns.h"
+#include "towns/towns.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const auto provinces = seismic::Provinces();
+    const auto provinces = towns::Provinces();
     const bool narrowed = data.ConsumeBool();
     const std::string_view province = narrowed
         ? provinces[data.ConsumeIntegralInRange<std::size_t>(0, provinces.size() - 1)]
         : std::string_view();
     const std::string typed = data.ConsumeRemainingBytesAsString();
 
-    const std::string key = seismic::SearchKey(typed);
-    fuzz::Expect(seismic::SearchKey(key) == key, "folding the key again changed it", key);
+    const std::string key = towns::SearchKey(typed);
+    fuzz::Expect(towns::SearchKey(key) == key, "folding the key again changed it", key);
     bool inPrefixes = true;
-    for (const seismic::Town &town : seismic::SearchTowns(typed, province)) {
-        const std::string name = seismic::SearchKey(town.name);
+    for (const towns::Town &town : towns::SearchTowns(typed, province)) {
+        const std::string name = towns::SearchKey(town.name);
         const std::size_t at = name.find(key);
         fuzz::Expect(
             at != std::string::npos, "a town listed without the key", std::string(town.name));

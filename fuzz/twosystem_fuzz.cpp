@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     calculators::TwoSystemInputs inputs;
-    inputs.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
-    inputs.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
-    inputs.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
-    inputs.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
+    inputs.site.zone = fuzz::Selection(data, seismic::kHazardZoneCount);
+    inputs.site.soil = fuzz::Selection(data, seismic::kSoilTypeCount);
+    inputs.site.importance = fuzz::Selection(data, seismic::kImportanceGroupCount);
+    inputs.site.hazardClass = fuzz::Selection(data, seismic::kHazardClassCount);
     for (std::string *text :
         { &inputs.T1, &inputs.H1, &inputs.Ru1, &inputs.T2, &inputs.H2, &inputs.Ru2 })
         *text = fuzz::TypedText(data);

@@ -162,6 +162,12 @@ ModificationBranch ModificationFactorBranch(float period, double Ts)
     return ModificationBranch::Cap;
 }
 
+HazardClass HazardClassOf(HazardZone zone)
+{
+    return zone == HazardZone::VeryHigh || zone == HazardZone::High ? HazardClass::VeryHighAndHigh
+                                                                    : HazardClass::ModerateAndLow;
+}
+
 ModificationConstants ModificationConstantsFor(HazardClass hazardClass)
 {
     const bool high = hazardClass == HazardClass::VeryHighAndHigh;

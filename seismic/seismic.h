@@ -68,6 +68,9 @@ extern const std::string_view kIncreaseTooltip;
 float DesignBaseAcceleration(HazardZone zone); // A
 float ImportanceFactor(ImportanceGroup group); // I
 SoilParameters SoilParametersFor(SoilType soil);
+// The hazard class a zone belongs to for the constants of N: very high and high hazard, or
+// moderate and low.
+HazardClass HazardClassOf(HazardZone zone);
 
 // Design spectrum. The period arrives in single precision and is widened; B1 and N are evaluated
 // in double precision and B is stored in single precision.

@@ -162,7 +162,7 @@ Form_EQ::Form_EQ(QWidget *parent)
     std::vector<QWidget *> order { text3_, text4_, text5_, text13_ };
     order.insert(order.end(), text1_.begin(), text1_.end());
     order.insert(order.end(), text2_.begin(), text2_.end());
-    order.push_back(findChild<QPushButton *>(QStringLiteral("Command1")));
+    order.push_back(command1_);
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -259,11 +259,11 @@ QLayout *Form_EQ::MakeMiddle()
     middle->addLayout(top);
     middle->addSpacing(8);
 
-    QPushButton *command1 = formkit::MakeButton(
+    command1_ = formkit::MakeButton(
         this, QStringLiteral("Command1"), "توزيع نيروي زلزله در تراز طبقات", "اجراء  برنامه   ");
-    SetCalculateButton(command1); // Enter in any box computes
-    connect(command1, &QPushButton::clicked, this, &Form_EQ::Command1_Click);
-    middle->addWidget(command1);
+    SetCalculateButton(command1_); // Enter in any box computes
+    connect(command1_, &QPushButton::clicked, this, &Form_EQ::Command1_Click);
+    middle->addWidget(command1_);
     middle->addSpacing(8);
 
     const int width = fontMetrics().horizontalAdvance(

@@ -13,6 +13,7 @@
 #include "stories/story_forces.h"
 
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 
 namespace stories {
@@ -42,6 +43,7 @@ private:
     QLineEdit *text4_ = nullptr;
     QLineEdit *text5_ = nullptr;
     QLineEdit *text13_ = nullptr;
+    QPushButton *command1_ = nullptr;
     std::array<QLineEdit *, kStories> text1_ {}; // weights, story 1 first
     std::array<QLineEdit *, kStories> text2_ {}; // net heights, story 1 first
     QScrollArea *gridScroll_ = nullptr;

@@ -7,12 +7,14 @@
 
 #include "seismic/display.h"
 #include "seismic/seismic.h"
+#include "seismic/shown.h"
 
 namespace stories {
 namespace {
 
 using seismic::FormatRounded;
 using seismic::Refusal;
+using seismic::ShownStoryValue;
 
 constexpr std::string_view kTon = "   ton ";
 constexpr std::string_view kBaseShear = "  =  برش پايه   ";
@@ -117,7 +119,7 @@ std::optional<Refusal> Undefined(const StoryForceDistribution &d, float C,
         if (std::isnan(d.p[row]))
             return Refusal { HeightBox(row),
                 "طبقه " + story + " پايين تر از تراز پايه است (ارتفاع از تراز پايه "
-                    + FormatRounded(d.h[row], 2) + " m) و با K = " + FormatRounded(d.K, 4)
+                    + ShownStoryValue(d.h[row]) + " m) و با K = " + FormatRounded(d.K, 4)
                     + " توان ارتفاع آن تعريف نشده است؛ لطفا ارتفاع طبقات را اصلاح کنيد." };
     }
     const Box heaviest = WeightRow(Largest(weights));
@@ -279,29 +281,29 @@ seismic::ResultTexts StoryForcesTexts(const StoryForcesResult &result)
         results.push_back({ "Text12", std::string() });
     } else if (check.safe) {
         results.push_back({ "Text10", std::string(kSafe) });
-        results.push_back({ "Text12", FormatRounded(*check.ratio, 2) + std::string(kRatio) });
+        results.push_back({ "Text12", ShownStoryValue(*check.ratio) + std::string(kRatio) });
     } else {
         results.push_back({ "Text10", std::string(kUnsafe) });
         results.push_back({ "Text12", std::string() });
     }
     results.push_back({ "Text8",
-        FormatRounded(check.Mot, 2) + std::string(kOverturningUnit)
+        ShownStoryValue(check.Mot) + std::string(kOverturningUnit)
             + std::string(kOverturningLabel) });
     results.push_back({ "Text9",
-        FormatRounded(check.Mr, 2) + std::string(kResistingUnit) + std::string(kResistingLabel) });
+        ShownStoryValue(check.Mr) + std::string(kResistingUnit) + std::string(kResistingLabel) });
 
     for (int story = kStories; story >= 1; --story) {
         const int row = story - 1;
         std::string text;
         if (result.shown[row])
-            text = StoryForcePrefix(story) + FormatRounded(d.F[row], 2) + std::string(kTon);
+            text = StoryForcePrefix(story) + ShownStoryValue(d.F[row]) + std::string(kTon);
         results.push_back({ StoryBoxName(story), std::move(text) });
     }
 
-    results.push_back({ "Text11",
-        FormatRounded(check.Wt, 2) + std::string(kTon) + std::string(kBuildingWeight) });
     results.push_back(
-        { "Text6", FormatRounded(d.V, 2) + std::string(kTon) + std::string(kBaseShear) });
+        { "Text11", ShownStoryValue(check.Wt) + std::string(kTon) + std::string(kBuildingWeight) });
+    results.push_back(
+        { "Text6", ShownStoryValue(d.V) + std::string(kTon) + std::string(kBaseShear) });
     return results;
 }
 

@@ -34,15 +34,15 @@ TEST(Empirical, WritesTheResultsOfTheWorkedCases)
     const Case cases[] = {
         { "nothing selected", { "1", "1" }, { "0.7", "1.857", "0.1083", "0.042", "0.1", "1.1" },
             "1" },
-        { "worked example", { "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 },
+        { "worked example", { "20", "1000", 1, { 1, 1, 2, 0 }, 0, 19, 0 },
             { "0.757", "1.737", "0.1042", "0.036", "104.2", "1.128" }, "20" },
         { "fallback period increased",
-            { "1", "1", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                std::nullopt, 1 },
+            { "1", "1", std::nullopt, {}, std::nullopt, std::nullopt, 1 },
             { "0.875", "1.536", "0.0896", "0.042", "0.1", "1.188" }, "1" },
-        { "zero height", { "0", "10", 0, 0, 0, 2, 0, 0, 0, 0 },
+        { "zero height", { "0", "10", 0, { 0, 0, 2, 0 }, 0, 0, 0 },
             { "0", "1", "0.07", "0.042", "0.7", "1" }, "0" },
-        { "tall building beyond Hmax, Persian digits", { "۸۰", "1000", 1, 1, 1, 2, 0, 19, 0, 0 },
+        { "tall building beyond Hmax, Persian digits",
+            { "۸۰", "1000", 1, { 1, 1, 2, 0 }, 0, 19, 0 },
             { "2.14", "0.776", "0.0465", "0.036", "46.5", "1.82" }, "80" },
     };
     for (const Case &c : cases) {
@@ -96,19 +96,19 @@ TEST(Analytical, WritesTheResultsOfTheWorkedCases)
     };
     const Case cases[] = {
         { "nothing selected", { "1", "1" }, { "1", "1.375", "0.0802", "0.042", "0.1", "1.25" } },
-        { "worked example: ties and single precision", { "1", "1000", 0, 0, 1, 2, 0, 0, 0 },
+        { "worked example: ties and single precision", { "1", "1000", 0, { 0, 1, 2, 0 }, 0, 0 },
             { "1", "1.375", "0.0962", "0.042", "96.2", "1.25" } },
-        { "infill and period system change nothing", { "1", "1000", 1, 0, 1, 2, 4, 0, 0 },
+        { "infill and period system change nothing", { "1", "1000", 1, { 0, 1, 2, 0 }, 4, 0 },
             { "1", "1.375", "0.0962", "0.042", "96.2", "1.25" } },
-        { "long period, high hazard", { "5", "1", 0, 0, 1, 2, 0, 0, 0 },
+        { "long period, high hazard", { "5", "1", 0, { 0, 1, 2, 0 }, 0, 0 },
             { "5", "0.425", "0.042", "0.042", "0", "2" } },
-        { "long period, moderate hazard", { "5", "1", 0, 0, 1, 2, 0, 0, 1 },
+        { "long period, moderate hazard", { "5", "1", 0, { 0, 1, 2, 1 }, 0, 0 },
             { "5", "0.35", "0.042", "0.042", "0", "2" } },
-        { "negative period raised to the minimum", { "-1", "100", 0, 0, 1, 2, 0, 0, 0 },
+        { "negative period raised to the minimum", { "-1", "100", 0, { 0, 1, 2, 0 }, 0, 0 },
             { "-1", "-1.25", "0.042", "0.042", "4.2", "1" } },
-        { "zero weight", { "2.5", "0", 0, 2, 0, 2, 0, 15, 0 },
+        { "zero weight", { "2.5", "0", 0, { 2, 0, 2, 0 }, 0, 15 },
             { "2.5", "0.563", "0.03", "0.03", "0", "2" } },
-        { "the float of 0.12345 lies above the tie", { "0.12345", "1", 0, 0, 0, 2, 0, 0, 0 },
+        { "the float of 0.12345 lies above the tie", { "0.12345", "1", 0, { 0, 0, 2, 0 }, 0, 0 },
             { "0.1235", "2.5", "0.175", "0.042", "0.2", "1" } },
     };
     for (const Case &c : cases) {

@@ -11,8 +11,8 @@
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvan2SYSTEM.h"
 #include "calculators/Form_Tarvantahlili.h"
-#include "formkit/town_lookup.h"
-#include "seismic/towns.h"
+#include "towns/town_lookup.h"
+#include "towns/towns.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int Row(const QWidget *window, const char *list)
 void FindByTown(QWidget *window, const char *typed)
 {
     QTimer::singleShot(0, [typed] {
-        auto *dialog = qobject_cast<formkit::TownLookupDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<towns::TownLookupDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         QLineEdit *search = dialog->lookup()->searchBox();
         search->setText(QString::fromUtf8(typed));
@@ -63,9 +63,9 @@ TEST(FindByTown, SelectsTheZoneAndItsHazardClassAndNothingElse)
     for (const Calculator &calculator : kCalculators) {
         for (const char *typed : kTyped) {
             SCOPED_TRACE(std::string(calculator.name) + " " + typed);
-            const std::vector<seismic::Town> found = seismic::SearchTowns(typed);
+            const std::vector<towns::Town> found = towns::SearchTowns(typed);
             ASSERT_FALSE(found.empty());
-            const seismic::Town &town = found.front();
+            const towns::Town &town = found.front();
             const int hazardClass = town.zoneIndex() <= 1 ? 0 : 1;
 
             const std::unique_ptr<QWidget> window = calculator.open();
@@ -103,7 +103,7 @@ TEST(FindByTown, CancellingChangesNothing)
     calculators::Form_Tarvan window;
     Select(&window, "List2", 3);
     QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<formkit::TownLookupDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<towns::TownLookupDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->reject();
     });

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "seismic/towns.h"
+#include "towns/towns.h"
 
 namespace {
 
 using seismic::HazardZone;
-using seismic::Town;
+using towns::Town;
 
 struct TsvRow
 {
@@ -65,7 +65,7 @@ std::vector<std::string> Describe(const std::vector<Town> &towns)
 TEST(TownData, EveryRowOfTheFileIsCompiledInItsOrder)
 {
     const std::vector<TsvRow> rows = ReadTsv();
-    const auto towns = seismic::Towns();
+    const auto towns = towns::Towns();
     ASSERT_EQ(rows.size(), 1166u);
     ASSERT_EQ(towns.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -76,7 +76,7 @@ TEST(TownData, EveryRowOfTheFileIsCompiledInItsOrder)
         EXPECT_EQ(towns[i].zoneIndex(), rows[i].zone - 1);
         EXPECT_EQ(towns[i].row, rows[i].row);
         // Every town is found again by its province and name.
-        const auto found = seismic::FindTown(rows[i].province, rows[i].town);
+        const auto found = towns::FindTown(rows[i].province, rows[i].town);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, towns[i]);
     }
@@ -87,7 +87,7 @@ TEST(TownData, ProvincesOnceEachInPersianOrder)
     std::set<std::string> inFile;
     for (const TsvRow &row : ReadTsv())
         inFile.insert(row.province);
-    const auto provinces = seismic::Provinces();
+    const auto provinces = towns::Provinces();
     EXPECT_EQ(std::set<std::string>(provinces.begin(), provinces.end()), inFile);
     EXPECT_EQ(provinces.size(), inFile.size());
     // The alphabet puts چ after ت, ک and گ before ل, and ی last, where code points do not.
@@ -171,7 +171,7 @@ TEST(TownSearch, FindsWhatTheUserTypes)
 {
     for (const SearchCase &c : kSearches) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> found = Describe(seismic::SearchTowns(c.typed, c.province));
+        std::vector<std::string> found = Describe(towns::SearchTowns(c.typed, c.province));
         if (c.leading && found.size() > c.towns.size())
             found.resize(c.towns.size());
         EXPECT_EQ(found, c.towns);
@@ -184,19 +184,19 @@ TEST(TownSearch, PrefixesFirstThenAlphabetical)
 {
     for (const char *typed : { "آباد", "ا", "شهر", "ک", "ی", "بندر" }) {
         SCOPED_TRACE(typed);
-        const std::vector<Town> found = seismic::SearchTowns(typed);
+        const std::vector<Town> found = towns::SearchTowns(typed);
         ASSERT_GT(found.size(), 3u);
-        EXPECT_EQ(Describe(found), Describe(seismic::SearchTowns(typed)));
-        const std::string key = seismic::SearchKey(typed);
+        EXPECT_EQ(Describe(found), Describe(towns::SearchTowns(typed)));
+        const std::string key = towns::SearchKey(typed);
         bool inPrefixes = true;
         for (std::size_t i = 0; i < found.size(); ++i) {
-            const std::string name = seismic::SearchKey(found[i].name);
+            const std::string name = towns::SearchKey(found[i].name);
             const bool prefix = name.rfind(key, 0) == 0;
             EXPECT_NE(name.find(key), std::string::npos) << Describe(found[i]);
             EXPECT_FALSE(prefix && !inPrefixes)
                 << "a prefix after other matches: " << Describe(found[i]);
             if (i > 0 && prefix == inPrefixes) {
-                EXPECT_FALSE(seismic::PersianLess(found[i].name, found[i - 1].name))
+                EXPECT_FALSE(towns::PersianLess(found[i].name, found[i - 1].name))
                     << Describe(found[i - 1]) << " before " << Describe(found[i]);
             }
             inPrefixes = prefix;
@@ -230,7 +230,7 @@ TEST(TownSearch, FindTownAsksForTheProvince)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto town = seismic::FindTown(c.province, c.town);
+        const auto town = towns::FindTown(c.province, c.town);
         ASSERT_EQ(town.has_value(), c.found);
         if (!town)
             continue;
@@ -270,5 +270,5 @@ TEST(TownSearch, SearchKeyFoldsWhatTypesDifferently)
         { "four bytes kept", "\xf0\x9f\x99\x82", "\xf0\x9f\x99\x82" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(seismic::SearchKey(c.typed), c.key) << c.name;
+        EXPECT_EQ(towns::SearchKey(c.typed), c.key) << c.name;
 }

@@ -15,17 +15,17 @@
 #include "app/Form_PAHNEBANDI.h"
 #include "app/Form_Z.h"
 #include "app/printing.h"
-#include "calculators/Form_Sheet.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
 #include "formkit/files.h"
 #include "formkit/fonts.h"
 #include "formkit/formkit.h"
-#include "formkit/town_lookup.h"
 #include "reports/report_print.h"
+#include "sheet/Form_Sheet.h"
 #include "stories/Form_EQ.h"
 #include "tools/worked_example.h"
+#include "towns/town_lookup.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
             } },
         { "sheet",
             [](const QString &path) {
-                calculators::Form_Sheet w;
+                sheet::Form_Sheet w;
                 CalculateSheetExample(&w);
                 formkit::PlaceOnScreen(&w, nullptr); // as the program sizes it on its screen
                 w.show();
@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
             } },
         { "sheet-whole",
             [](const QString &path) {
-                calculators::Form_Sheet w;
+                sheet::Form_Sheet w;
                 CalculateSheetExample(&w);
                 w.show();
                 QApplication::processEvents();
@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
             } },
         { "sheet-report",
             [](const QString &path) {
-                calculators::Form_Sheet w;
+                sheet::Form_Sheet w;
                 CalculateSheetExample(&w);
                 QString pdf = path;
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
             } },
         { "towns",
             [](const QString &path) {
-                formkit::TownLookupDialog w;
+                towns::TownLookupDialog w;
                 Type(&w, "TownSearch", "محمد آباد");
                 w.lookup()->selectTown(w.lookup()->matches()[2]);
                 Save(&w, path);

@@ -90,32 +90,52 @@ std::vector<std::string> EveryWindowsTexts()
     Generator g(2800);
 
     for (int i = 0; i < 80; ++i) {
-        calculators::EmpiricalInputs in { g.Value(), g.Value(), g.Choice(2), g.Choice(4),
-            g.Choice(5), g.Choice(4), g.Choice(5), g.Choice(30), g.Choice(2), g.Choice(2) };
+        // Drawn in the order of the window's boxes and lists, List1 to List8.
+        calculators::EmpiricalInputs in;
+        in.height = g.Value();
+        in.weight = g.Value();
+        in.infill = g.Choice(2);
+        in.site.zone = g.Choice(4);
+        in.site.soil = g.Choice(5);
+        in.site.importance = g.Choice(4);
+        in.periodSystem = g.Choice(5);
+        in.lateralSystem = g.Choice(30);
+        in.increase = g.Choice(2);
+        in.site.hazardClass = g.Choice(2);
         Record(lines,
             "empirical H=" + in.height + " W=" + in.weight + " lists=" + Describe(in.infill) + ","
-                + Describe(in.zone) + "," + Describe(in.soil) + "," + Describe(in.importance) + ","
-                + Describe(in.periodSystem) + "," + Describe(in.lateralSystem) + ","
-                + Describe(in.increase) + "," + Describe(in.hazardClass),
+                + Describe(in.site.zone) + "," + Describe(in.site.soil) + ","
+                + Describe(in.site.importance) + "," + Describe(in.periodSystem) + ","
+                + Describe(in.lateralSystem) + "," + Describe(in.increase) + ","
+                + Describe(in.site.hazardClass),
             Rendered(calculators::CalculateEmpirical(in), calculators::EmpiricalTexts));
     }
     for (int i = 0; i < 80; ++i) {
-        calculators::AnalyticalInputs in { g.Value(), g.Value(), g.Choice(2), g.Choice(4),
-            g.Choice(5), g.Choice(4), g.Choice(5), g.Choice(30), g.Choice(2) };
+        calculators::AnalyticalInputs in;
+        in.period = g.Value();
+        in.weight = g.Value();
+        in.infill = g.Choice(2);
+        in.site.zone = g.Choice(4);
+        in.site.soil = g.Choice(5);
+        in.site.importance = g.Choice(4);
+        in.periodSystem = g.Choice(5);
+        in.lateralSystem = g.Choice(30);
+        in.site.hazardClass = g.Choice(2);
         Record(lines,
             "analytical T=" + in.period + " W=" + in.weight + " lists=" + Describe(in.infill) + ","
-                + Describe(in.zone) + "," + Describe(in.soil) + "," + Describe(in.importance) + ","
-                + Describe(in.periodSystem) + "," + Describe(in.lateralSystem) + ","
-                + Describe(in.hazardClass),
+                + Describe(in.site.zone) + "," + Describe(in.site.soil) + ","
+                + Describe(in.site.importance) + "," + Describe(in.periodSystem) + ","
+                + Describe(in.lateralSystem) + "," + Describe(in.site.hazardClass),
             Rendered(calculators::CalculateAnalytical(in), calculators::AnalyticalTexts));
     }
     for (int i = 0; i < 80; ++i) {
         calculators::TwoSystemInputs in { g.Value(), g.Value(), g.Value(), g.Value(), g.Value(),
-            g.Value(), g.Choice(4), g.Choice(5), g.Choice(4), g.Choice(2) };
+            g.Value(), { g.Choice(4), g.Choice(5), g.Choice(4), g.Choice(2) } };
         Record(lines,
-            "twosystem T1=" + in.T1 + " H1=" + in.H1 + " Ru1=" + in.Ru1 + " T2=" + in.T2 + " H2="
-                + in.H2 + " Ru2=" + in.Ru2 + " lists=" + Describe(in.zone) + "," + Describe(in.soil)
-                + "," + Describe(in.importance) + "," + Describe(in.hazardClass),
+            "twosystem T1=" + in.T1 + " H1=" + in.H1 + " Ru1=" + in.Ru1 + " T2=" + in.T2
+                + " H2=" + in.H2 + " Ru2=" + in.Ru2 + " lists=" + Describe(in.site.zone) + ","
+                + Describe(in.site.soil) + "," + Describe(in.site.importance) + ","
+                + Describe(in.site.hazardClass),
             Rendered(calculators::CalculateTwoSystem(in), calculators::TwoSystemTexts));
     }
     for (const calculators::SystemPart *part :

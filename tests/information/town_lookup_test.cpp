@@ -18,13 +18,13 @@
 #include <QTimer>
 
 #include "app/Form_PAHNEBANDI.h"
-#include "formkit/town_lookup.h"
-#include "seismic/towns.h"
+#include "towns/town_lookup.h"
+#include "towns/towns.h"
 
 namespace {
 
-using formkit::TownLookup;
-using formkit::TownLookupDialog;
+using towns::TownLookup;
+using towns::TownLookupDialog;
 
 // The rows of the table as "town | province | zone | A | row".
 QStringList Rows(const TownLookup &lookup)
@@ -123,7 +123,7 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     EXPECT_FALSE(lookup.currentTown()) << "nothing is selected until the user selects it";
     EXPECT_EQ(Text(&lookup, "TownChosen"), QString());
 
-    const auto tabriz = seismic::FindTown("آذربایجان شرقی", "تبریز");
+    const auto tabriz = towns::FindTown("آذربایجان شرقی", "تبریز");
     ASSERT_TRUE(tabriz);
     ASSERT_TRUE(lookup.selectTown(*tabriz));
     EXPECT_EQ(lookup.currentTown(), tabriz);
@@ -190,10 +190,10 @@ TEST(TownLookupDialog, ReturnsTheChosenTown)
     {
         const char *name;
         std::function<void(TownLookupDialog *)> user;
-        std::optional<seismic::Town> expected;
+        std::optional<towns::Town> expected;
     };
-    const auto shiraz = seismic::FindTown("فارس", "شیراز");
-    const auto khurFars = seismic::FindTown("فارس", "خور");
+    const auto shiraz = towns::FindTown("فارس", "شیراز");
+    const auto khurFars = towns::FindTown("فارس", "خور");
     ASSERT_TRUE(shiraz && khurFars);
     const Case cases[] = {
         { "Enter in the search box",
@@ -246,7 +246,7 @@ TEST(TownLookupDialog, ReturnsTheChosenTown)
             if (dialog->isVisible())
                 dialog->reject(); // so that a failed case does not hang the test
         });
-        const std::optional<seismic::Town> town = TownLookupDialog::Choose(nullptr);
+        const std::optional<towns::Town> town = TownLookupDialog::Choose(nullptr);
         EXPECT_TRUE(opened);
         EXPECT_EQ(town, c.expected);
         if (town) {
@@ -344,13 +344,13 @@ TEST(TownLookup, TheProvinceColumnIsAsWideAsTheWidestProvinceInEveryLookup)
     // The names are measured once and the measure kept: a second lookup must come out the same.
     for (int lookup = 0; lookup < 2; ++lookup) {
         SCOPED_TRACE(lookup);
-        formkit::TownLookup panel;
+        towns::TownLookup panel;
         const auto *table = panel.findChild<QTableWidget *>(QStringLiteral("TownMatches"));
         ASSERT_NE(table, nullptr);
         const QFontMetrics cell = table->fontMetrics();
         const QFontMetrics header = table->horizontalHeader()->fontMetrics();
         int widest = header.horizontalAdvance(table->horizontalHeaderItem(1)->text());
-        for (const seismic::Town &town : seismic::Towns())
+        for (const towns::Town &town : towns::Towns())
             widest = std::max(widest,
                 cell.horizontalAdvance(QString::fromUtf8(
                     town.province.data(), static_cast<qsizetype>(town.province.size()))));

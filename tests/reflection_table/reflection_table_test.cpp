@@ -190,9 +190,9 @@ TEST(CopyValues, TakesCAndKExactlyAsTheBoxesShowThem)
         WrittenTexts texts;
         ShownCoefficients shown;
     };
-    const auto empirical = CalculateEmpirical({ "20", "1000", 1, 1, 1, 2, 0, 19, 0, 0 });
-    const auto analytical = CalculateAnalytical({ "1", "1000", 0, 0, 1, 2, 0, 0, 0 });
-    const auto two = CalculateTwoSystem({ "0.8", "20", "7", "0.6", "10", "5", 0, 1, 1, 0 });
+    const auto empirical = CalculateEmpirical({ "20", "1000", 1, { 1, 1, 2, 0 }, 0, 19, 0 });
+    const auto analytical = CalculateAnalytical({ "1", "1000", 0, { 0, 1, 2, 0 }, 0, 0 });
+    const auto two = CalculateTwoSystem({ "0.8", "20", "7", "0.6", "10", "5", { 0, 1, 1, 0 } });
     const auto &e = std::get<EmpiricalResult>(empirical).coefficients;
     const auto &a = std::get<AnalyticalResult>(analytical).coefficients;
     const auto &t = std::get<TwoSystemResult>(two);

@@ -25,9 +25,9 @@
 
 #include "app/Form_MAINS.h"
 #include "app/navigation.h"
-#include "app/printing.h"
 #include "formkit/files.h"
 #include "formkit/formkit.h"
+#include "formkit/print_flow.h"
 #include "reports/report_print.h"
 
 namespace {
@@ -140,7 +140,7 @@ public:
     // Runs the walk until the first failed check, which is reported.
     void Run(int events)
     {
-        app::SetReportSinkForTesting([this](const reports::Page &page) { Printed(page); });
+        formkit::SetReportSinkForTesting([this](const reports::Page &page) { Printed(page); });
         for (int event = 0; event < events && !failed_; ++event) {
             Step();
             if (!window_->isVisible())
@@ -149,7 +149,7 @@ public:
             if (event % 16 == 0)
                 QCoreApplication::processEvents(); // layouts and paints with whatever is shown
         }
-        app::SetReportSinkForTesting({});
+        formkit::SetReportSinkForTesting({});
     }
 
     int presses() const { return presses_; }

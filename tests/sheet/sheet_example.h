@@ -5,19 +5,15 @@
 
 #include <utility>
 
-#include "calculators/building_sheet.h"
+#include "sheet/building_sheet.h"
 
-inline calculators::SheetInputs SheetWorkedExample(
-    calculators::SheetDirectionInputs x = { 0, 19, "" },
-    calculators::SheetDirectionInputs y = { 0, 19, "" })
+inline sheet::SheetInputs SheetWorkedExample(
+    sheet::SheetDirectionInputs x = { 0, 19, "" }, sheet::SheetDirectionInputs y = { 0, 19, "" })
 {
     return { .height = "20",
         .weight = "1000",
         .infill = 1,
-        .zone = 1,
-        .soil = 1,
-        .importance = 2,
+        .site = { .zone = 1, .soil = 1, .importance = 2, .hazardClass = 0 },
         .increase = 0,
-        .hazardClass = 0,
         .directions = { { std::move(x), std::move(y) } } };
 }

@@ -8,9 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "calculators/sheet_project.h"
+#include "sheet/sheet_project.h"
 
 using namespace calculators;
+using namespace sheet;
 
 namespace {
 
@@ -20,13 +21,10 @@ SheetProject Tower()
     project.inputs = { .height = "۲۴٫۵",
         .weight = " 1250 ",
         .infill = 0,
-        .zone = 0,
-        .soil = 4,
-        .importance = 1,
+        .site = { .zone = 0, .soil = 4, .importance = 1, .hazardClass = 0 },
         .increase = std::nullopt,
-        .hazardClass = 0,
         .directions = { { { 0, 18, "1.0312" }, { std::nullopt, 29, "abc" } } } };
-    project.town = seismic::SearchTowns("تبریز").front();
+    project.town = towns::SearchTowns("تبریز").front();
     return project;
 }
 
@@ -76,7 +74,7 @@ TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
     EXPECT_TRUE(root.value(QStringLiteral("increase")).isNull());
     EXPECT_EQ(Direction(root, 1).value(QStringLiteral("analyticalPeriod")).toString(),
         QStringLiteral("abc"));
-    const seismic::Town town = *Tower().town;
+    const towns::Town town = *Tower().town;
     const QJsonObject written = root.value(QStringLiteral("town")).toObject();
     EXPECT_EQ(written.value(QStringLiteral("name")).toString().toStdString(), town.name);
     EXPECT_EQ(written.value(QStringLiteral("province")).toString().toStdString(), town.province);

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-#include "calculators/building_sheet.h"
-#include "calculators/sheet_report.h"
+#include "sheet/building_sheet.h"
+#include "sheet/sheet_report.h"
 #include "tests/sheet/sheet_example.h"
 
 using namespace calculators;
+using namespace sheet;
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(SheetReport, WritesTheBranchThatApplied)
             "N = 1.7   (T ≥ 4)" },
         { "N's cap of moderate and low hazard",
             [](SheetInputs &in) {
-                in.hazardClass = 1;
+                in.site.hazardClass = 1;
                 in.directions[0].analyticalPeriod = "4.5";
             },
             "N = 1.4   (T ≥ 4)" },
@@ -110,10 +111,10 @@ TEST(SheetReport, WritesTheBranchThatApplied)
         { "the minimum governs",
             [](SheetInputs &in) {
                 in.height = "60";
-                in.zone = 3;
-                in.soil = 0;
-                in.importance = 3;
-                in.hazardClass = 1;
+                in.site.zone = 3;
+                in.site.soil = 0;
+                in.site.importance = 3;
+                in.site.hazardClass = 1;
                 in.directions[0].lateralSystem = 18;
             },
             "C = 0.0142 < Cmin : C = Cmin = 0.0192" },

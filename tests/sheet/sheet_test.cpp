@@ -9,13 +9,16 @@
 #include <cstdio>
 #include <map>
 
-#include "calculators/building_sheet.h"
 #include "calculators/coefficients.h"
 #include "calculators/reflection.h"
+#include "seismic/shown.h"
+#include "sheet/building_sheet.h"
 #include "tests/results.h"
 #include "tests/sheet/sheet_example.h"
 
 using namespace calculators;
+using namespace sheet;
+using seismic::ShownSpectrumValue;
 
 namespace {
 
@@ -30,13 +33,28 @@ std::string NumberIn(const std::string &text)
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The values a direction has, by key.
 std::map<std::string, std::string> Rows(const SheetDirectionTexts &t)
 {
     std::map<std::string, std::string> rows;
-    for (const auto *part : { &t.periods, &t.design, &t.drift })
-        for (const SheetRow &row : *part)
-            rows[row.key] = row.value;
+    for (const QuantityInfo &info : kQuantities)
+        if (t[info.quantity])
+            rows[info.key] = *t[info.quantity];
     return rows;
+}
+
+// A direction of the sheet as the calculator windows take it: the empirical calculator with
+// the 25 percent list answered `increase`, and the analytical calculator with T(Etabs).
+EmpiricalInputs EmpiricalInputsOf(const SheetInputs &in, int direction, int increase)
+{
+    const SheetDirectionInputs &d = in.directions[static_cast<std::size_t>(direction)];
+    return { in.height, in.weight, in.infill, in.site, d.periodSystem, d.lateralSystem, increase };
+}
+
+AnalyticalInputs AnalyticalInputsOf(const SheetInputs &in, int direction)
+{
+    const SheetDirectionInputs &d = in.directions[static_cast<std::size_t>(direction)];
+    return { d.analyticalPeriod, in.weight, in.infill, in.site, d.periodSystem, d.lateralSystem };
 }
 
 struct Case
@@ -58,33 +76,24 @@ const Case kCases[] = {
         { .height = "20",
             .weight = "1000",
             .infill = 1,
-            .zone = 1,
-            .soil = 1,
-            .importance = 2,
+            .site = { .zone = 1, .soil = 1, .importance = 2, .hazardClass = 0 },
             .increase = 0,
-            .hazardClass = 0,
             .directions = { { { 0, 19, "" }, { 3, 13, "" } } } },
         { AsChosen, AsChosen }, { HeightWithinLimit }, { HeightAboveLimit } },
     { "increase chosen, soil I, moderate hazard, blanks for T(Etabs)",
         { .height = "12.5",
             .weight = "350",
             .infill = 0,
-            .zone = 2,
-            .soil = 0,
-            .importance = 1,
+            .site = { .zone = 2, .soil = 0, .importance = 1, .hazardClass = 1 },
             .increase = 1,
-            .hazardClass = 1,
             .directions = { { { 1, 16, "  " }, { 4, 22, "\t" } } } },
         { AsChosen, AsChosen }, { HeightWithinLimit }, { HeightWithinLimit } },
     { "T(Etabs) above 1.25T in X, below T in Y, soil III",
         { .height = "20",
             .weight = "1000",
             .infill = 1,
-            .zone = 0,
-            .soil = 2,
-            .importance = 2,
+            .site = { .zone = 0, .soil = 2, .importance = 2, .hazardClass = 0 },
             .increase = 1,
-            .hazardClass = 0,
             .directions = { { { 0, 18, "2" }, { 2, 11, "0.2" } } } },
         { Increased, Empirical }, { HeightWithinLimit, AnalyticalAboveIncreased },
         { HeightWithinLimit } },
@@ -92,22 +101,16 @@ const Case kCases[] = {
         { .height = "20",
             .weight = "800",
             .infill = 1,
-            .zone = 3,
-            .soil = 3,
-            .importance = 3,
+            .site = { .zone = 3, .soil = 3, .importance = 3, .hazardClass = 1 },
             .increase = 0,
-            .hazardClass = 1,
             .directions = { { { 0, 19, "0.85" }, { 1, 15, "0.8" } } } },
         { Analytical, Analytical }, { HeightWithinLimit }, { HeightWithinLimit } },
     { "tall building over Hmax, soil IV of high hazard, Persian digits",
         { .height = "۸۰",
             .weight = "۱۲۰۰۰",
             .infill = 0,
-            .zone = 0,
-            .soil = 4,
-            .importance = 0,
+            .site = { .zone = 0, .soil = 4, .importance = 0, .hazardClass = 0 },
             .increase = 1,
-            .hazardClass = 0,
             .directions = { { { 0, 19, "۲٫۵" }, { 4, 21, "1.5" } } } },
         { Increased, Analytical }, { HeightAboveLimit, AnalyticalAboveIncreased },
         { HeightWithinLimit } },
@@ -118,11 +121,8 @@ const Case kCases[] = {
         { .height = "60",
             .weight = "5000",
             .infill = 1,
-            .zone = 3,
-            .soil = 0,
-            .importance = 3,
+            .site = { .zone = 3, .soil = 0, .importance = 3, .hazardClass = 1 },
             .increase = 0,
-            .hazardClass = 1,
             .directions = { { { 0, 18, "3.2" }, { 3, 20, "0.4" } } } },
         { Increased, Empirical }, { HeightWithinLimit, MinimumGoverns, AnalyticalAboveIncreased },
         { HeightLimitNotTabulated } },
@@ -166,9 +166,9 @@ TEST(Sheet, EveryNumberIsTheOneTheCalculatorsShow)
                     EXPECT_EQ(rows[key], NumberIn(analytical[control])) << key;
                 // The reflection-factor window takes the same typed period, with the constants
                 // of very high and high hazard.
-                if (c.in.hazardClass.value_or(0) == 0 && c.in.soil) {
+                if (c.in.site.hazardClass.value_or(0) == 0 && c.in.site.soil) {
                     auto reflection
-                        = Written(CalculateReflection({ typed, c.in.soil }), ReflectionTexts);
+                        = Written(CalculateReflection({ typed, c.in.site.soil }), ReflectionTexts);
                     EXPECT_EQ(rows["driftB1"], NumberIn(reflection["Text2"]));
                     EXPECT_EQ(rows["driftN"], NumberIn(reflection["Text4"]));
                 }
@@ -333,7 +333,7 @@ TEST(Sheet, WindowTextsHaveEveryRowOfBothDirections)
     for (const seismic::ResultText &text : written)
         byControl[text.control] = text.text;
     EXPECT_EQ(written.size(), byControl.size()) << "a control written twice";
-    EXPECT_EQ(byControl.size(), 2 * (kSheetRowKeys.size() + 2));
+    EXPECT_EQ(byControl.size(), 2 * (kQuantities.size() + 2));
     EXPECT_NE(byControl.at("X(driftC)"), kSheetNoValue);
     EXPECT_EQ(byControl.at("Y(driftC)"), kSheetNoValue);
     EXPECT_EQ(byControl.at("Y(Tetabs)"), kSheetNoValue);

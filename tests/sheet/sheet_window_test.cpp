@@ -20,17 +20,17 @@
 #include <vector>
 
 #include "app/navigation.h"
-#include "app/printing.h"
-#include "calculators/Form_Sheet.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvantahlili.h"
-#include "calculators/sheet_report.h"
-#include "formkit/town_lookup.h"
+#include "formkit/print_flow.h"
 #include "reports/report_print.h"
+#include "sheet/Form_Sheet.h"
+#include "sheet/sheet_report.h"
 #include "tests/pdf_words.h"
+#include "towns/town_lookup.h"
 
-using calculators::DesignPeriodCase;
-using calculators::Form_Sheet;
+using sheet::DesignPeriodCase;
+using sheet::Form_Sheet;
 
 namespace {
 
@@ -111,7 +111,7 @@ QStringList State(const Form_Sheet &sheet)
 void ChooseTown(Form_Sheet &sheet, const char *typed)
 {
     QTimer::singleShot(0, [typed] {
-        auto *dialog = qobject_cast<formkit::TownLookupDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<towns::TownLookupDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->lookup()->searchBox()->setText(QString::fromUtf8(typed));
         QTest::keyClick(dialog->lookup()->searchBox(), Qt::Key_Return);
@@ -200,10 +200,10 @@ TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndNothingElseChanges)
         std::string_view caption;
     };
     const Bad cases[] = {
-        { "height left empty", "Text1", "  ", calculators::kSheetHeightCaption },
-        { "weight with a comma", "Text2", "1,5", calculators::kSheetWeightCaption },
-        { "X period with its unit", "Text3", "0.9s", calculators::kSheetPeriodCaptions[0] },
-        { "Y period negative", "Text4", "-۰٫۵", calculators::kSheetPeriodCaptions[1] },
+        { "height left empty", "Text1", "  ", sheet::kSheetHeightCaption },
+        { "weight with a comma", "Text2", "1,5", sheet::kSheetWeightCaption },
+        { "X period with its unit", "Text3", "0.9s", sheet::kSheetPeriodCaptions[0] },
+        { "Y period negative", "Text4", "-۰٫۵", sheet::kSheetPeriodCaptions[1] },
     };
     for (const Bad &bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -250,7 +250,8 @@ TEST(SheetWindow, CopiesTheLoadPatternsAsShown)
 TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
 {
     std::vector<QString> printed;
-    app::SetHtmlReportSinkForTesting([&printed](const QString &html) { printed.push_back(html); });
+    formkit::SetHtmlReportSinkForTesting(
+        [&printed](const QString &html) { printed.push_back(html); });
     Form_Sheet sheet;
     app::WireNavigation(&sheet);
     Enter(sheet, kWorkedExample);
@@ -281,7 +282,7 @@ TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
     Click(&sheet, "Command3");
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed.front().contains(QStringLiteral("H = 45 m")));
-    app::SetHtmlReportSinkForTesting({});
+    formkit::SetHtmlReportSinkForTesting({});
 }
 
 TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
@@ -406,7 +407,8 @@ TEST(SheetWindow, ClosingWithUnsavedChangesAsks)
 TEST(SheetWindow, PrintsTheSheetAsCalculated)
 {
     std::vector<QString> printed;
-    app::SetHtmlReportSinkForTesting([&printed](const QString &html) { printed.push_back(html); });
+    formkit::SetHtmlReportSinkForTesting(
+        [&printed](const QString &html) { printed.push_back(html); });
     Form_Sheet sheet;
     app::WireNavigation(&sheet);
     Click(&sheet, "Command3");
@@ -419,7 +421,7 @@ TEST(SheetWindow, PrintsTheSheetAsCalculated)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed.front(), *sheet.ReportHtml());
     EXPECT_EQ(AllTexts(&sheet), shown);
-    app::SetHtmlReportSinkForTesting({});
+    formkit::SetHtmlReportSinkForTesting({});
 }
 
 namespace {
@@ -529,11 +531,11 @@ TEST(SheetReportPdf, HoldsEveryFormulaAndNumberInReadingOrderInsideThePage)
     QStringList printed;
     for (const auto &line : lines)
         printed << Joined(line);
-    const auto outcome = calculators::CalculateSheet(sheet.ReadInputs());
-    const auto &result = std::get<calculators::SheetResult>(outcome);
-    const calculators::SheetTexts texts = calculators::WriteSheet(result);
-    for (int direction = 0; direction < calculators::kSheetDirections; ++direction)
-        for (const std::string &formula : calculators::SheetFormulas(result, texts, direction)) {
+    const auto outcome = sheet::CalculateSheet(sheet.ReadInputs());
+    const auto &result = std::get<sheet::SheetResult>(outcome);
+    const sheet::SheetTexts texts = sheet::WriteSheet(result);
+    for (int direction = 0; direction < sheet::kSheetDirections; ++direction)
+        for (const std::string &formula : sheet::SheetFormulas(result, texts, direction)) {
             const QString words = QString::fromStdString(formula).simplified();
             EXPECT_TRUE(printed.contains(words)) << formula;
         }
@@ -544,12 +546,12 @@ TEST(SheetReportPdf, HoldsEveryFormulaAndNumberInReadingOrderInsideThePage)
     QSet<QString> words;
     for (const pdf::Word &word : document->words)
         words.insert(word.text);
-    for (const calculators::SheetRowKey &key : calculators::kSheetRowKeys)
+    for (const sheet::QuantityInfo &info : sheet::kQuantities)
         for (const char *direction : { "X", "Y" }) {
-            const QString value = Shown(&sheet, direction, key.key);
+            const QString value = Shown(&sheet, direction, info.key);
             if (value != U("—")) {
                 EXPECT_TRUE(words.contains(value))
-                    << direction << "(" << key.key << ") " << value.toStdString();
+                    << direction << "(" << info.key << ") " << value.toStdString();
             }
         }
 

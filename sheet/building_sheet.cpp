@@ -1,18 +1,23 @@
-#include "calculators/building_sheet.h"
+#include "sheet/building_sheet.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "calculators/reflection.h"
 #include "seismic/display.h"
 #include "seismic/parse.h"
+#include "seismic/shown.h"
 
-namespace calculators {
-namespace {
+namespace sheet {
 
+using calculators::AnalyticalResult;
+using calculators::Coefficients;
+using calculators::EmpiricalResult;
+using calculators::Unshowable;
 using seismic::FormatRounded;
 using seismic::FormatShortest;
+
+namespace {
 
 // An analytical period is given unless its box holds nothing but blanks.
 bool Given(std::string_view typed)
@@ -20,27 +25,6 @@ bool Given(std::string_view typed)
     const auto parsed = seismic::ParseSingle(typed);
     const auto *error = std::get_if<seismic::ParseError>(&parsed);
     return !error || *error != seismic::ParseError::Empty;
-}
-
-// The analytical calculation names its own box and caption; on the sheet the period of a
-// direction has its own.
-seismic::Refusal OnSheet(seismic::Refusal refusal, int direction)
-{
-    if (refusal.control != "Text1")
-        return refusal;
-    refusal.control = kSheetPeriodBoxes[static_cast<std::size_t>(direction)];
-    const std::string theirs = "«" + std::string(kAnalyticalPeriodCaption) + "»";
-    const std::string ours
-        = "«" + std::string(kSheetPeriodCaptions[static_cast<std::size_t>(direction)]) + "»";
-    if (const auto at = refusal.message.find(theirs); at != std::string::npos)
-        refusal.message.replace(at, theirs.size(), ours);
-    return refusal;
-}
-
-bool Finite(const Coefficients &c)
-{
-    return std::isfinite(c.B1) && std::isfinite(c.N) && std::isfinite(c.B) && std::isfinite(c.C)
-        && std::isfinite(c.Cmin) && std::isfinite(c.V) && std::isfinite(c.K);
 }
 
 std::vector<SheetCheck> Checks(const SheetDirectionResult &d, float H)
@@ -61,35 +45,54 @@ std::vector<SheetCheck> Checks(const SheetDirectionResult &d, float H)
     return checks;
 }
 
+// The refusal of a result that cannot be shown: the period comes from the height (or is the
+// direction's T(Etabs)), the base shear from the weight.
+seismic::Refusal RefuseUnshowable(
+    Unshowable unshown, const char *periodBox, std::string_view periodCaption)
+{
+    return unshown == Unshowable::Period
+        ? calculators::RefuseUnshowable(periodBox, periodCaption)
+        : calculators::RefuseUnshowable(kSheetWeightBox, kSheetWeightCaption);
+}
+
 } // namespace
-
-EmpiricalInputs EmpiricalInputsOf(const SheetInputs &in, int direction, int increase)
-{
-    const SheetDirectionInputs &d = in.directions[static_cast<std::size_t>(direction)];
-    return { in.height, in.weight, in.infill, in.zone, in.soil, in.importance, d.periodSystem,
-        d.lateralSystem, increase, in.hazardClass };
-}
-
-AnalyticalInputs AnalyticalInputsOf(const SheetInputs &in, int direction)
-{
-    const SheetDirectionInputs &d = in.directions[static_cast<std::size_t>(direction)];
-    return { d.analyticalPeriod, in.weight, in.infill, in.zone, in.soil, in.importance,
-        d.periodSystem, d.lateralSystem, in.hazardClass };
-}
 
 seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
 {
-    std::array<std::optional<SheetDirectionResult>, kSheetDirections> directions;
-    for (int index = 0; index < kSheetDirections; ++index) {
-        const auto plain = CalculateEmpirical(EmpiricalInputsOf(in, index, 0));
-        if (const auto *refusal = std::get_if<seismic::Refusal>(&plain))
-            return *refusal;
-        const auto increased = CalculateEmpirical(EmpiricalInputsOf(in, index, 1));
-        if (const auto *refusal = std::get_if<seismic::Refusal>(&increased))
-            return *refusal;
+    const auto height = seismic::ReadNumber(in.height, kSheetHeightBox, kSheetHeightCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&height))
+        return *refusal;
+    const auto weight = seismic::ReadNumber(in.weight, kSheetWeightBox, kSheetWeightCaption);
+    if (const auto *refusal = std::get_if<seismic::Refusal>(&weight))
+        return *refusal;
+    const float H = std::get<float>(height);
+    const float W = std::get<float>(weight);
+    if (H < 0.0f)
+        return seismic::Refusal { kSheetHeightBox,
+            "ارتفاع ساختمان نمي تواند منفي باشد؛ لطفا مقدار خانه «"
+                + std::string(kSheetHeightCaption) + "» را اصلاح کنيد." };
+    const calculators::Building building { H, W, calculators::InfillFactor(in.infill),
+        calculators::ResolveSite(in.site) };
+    const std::optional<bool> increase = in.increase
+        ? std::optional(calculators::IncreaseFactor(in.increase) == seismic::kIncrease)
+        : std::nullopt;
 
-        const auto slot = static_cast<std::size_t>(index);
+    std::array<std::optional<SheetDirectionResult>, kSheetDirections> directions;
+    for (std::size_t slot = 0; slot < directions.size(); ++slot) {
         const SheetDirectionInputs &typed = in.directions[slot];
+        const auto periodSystem = typed.periodSystem
+            ? std::optional(static_cast<seismic::PeriodSystem>(*typed.periodSystem))
+            : std::nullopt;
+        const seismic::LateralSystem &system = calculators::ResolveSystem(typed.lateralSystem);
+        const auto plain = calculators::EmpiricalCoefficients(
+            building, periodSystem, seismic::kNoIncrease, system);
+        if (const auto *unshown = std::get_if<Unshowable>(&plain))
+            return RefuseUnshowable(*unshown, kSheetHeightBox, kSheetHeightCaption);
+        const auto increased = calculators::EmpiricalCoefficients(
+            building, periodSystem, seismic::kIncrease, system);
+        if (const auto *unshown = std::get_if<Unshowable>(&increased))
+            return RefuseUnshowable(*unshown, kSheetHeightBox, kSheetHeightCaption);
+
         std::optional<AnalyticalResult> drift;
         if (Given(typed.analyticalPeriod)) {
             const auto read = seismic::ReadNumber(
@@ -101,103 +104,62 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
                     "زمان تناوب تحلیلی باید بیشتر از صفر باشد؛ لطفا مقدار خانه «"
                         + std::string(kSheetPeriodCaptions[slot])
                         + "» را اصلاح کنید یا آن را خالی بگذارید." };
-            const auto analytical = CalculateAnalytical(AnalyticalInputsOf(in, index));
-            if (const auto *refusal = std::get_if<seismic::Refusal>(&analytical))
-                return OnSheet(*refusal, index);
+            const auto analytical = calculators::AnalyticalCoefficients(
+                std::get<float>(read), W, building.site, system);
+            if (const auto *unshown = std::get_if<Unshowable>(&analytical))
+                return RefuseUnshowable(
+                    *unshown, kSheetPeriodBoxes[slot], kSheetPeriodCaptions[slot]);
             drift = std::get<AnalyticalResult>(analytical);
         }
 
         SheetDirectionResult d { std::get<EmpiricalResult>(plain),
             std::get<EmpiricalResult>(increased), drift, typed.periodSystem, typed.lateralSystem,
             DesignPeriodCase::AsChosen, 0.0f, {}, 0.0f, std::nullopt, {} };
-        const float T = d.empirical.T;
-        const float T125 = d.increased.T;
+        // The design set is the set already computed at the design period.
+        const Coefficients *design = &d.empirical.coefficients;
+        d.designT = d.empirical.T;
         if (!drift) {
-            d.designT = IncreaseFactor(in.increase) == seismic::kIncrease ? T125 : T;
-        } else if (drift->T >= T125) {
+            if (increase.value_or(false)) {
+                design = &d.increased.coefficients;
+                d.designT = d.increased.T;
+            }
+        } else if (drift->T >= d.increased.T) {
             d.designCase = DesignPeriodCase::Increased;
-            d.designT = T125;
-        } else if (drift->T >= T) {
+            design = &d.increased.coefficients;
+            d.designT = d.increased.T;
+        } else if (drift->T >= d.empirical.T) {
             d.designCase = DesignPeriodCase::Analytical;
+            design = &d.drift->coefficients;
             d.designT = drift->T;
         } else {
             d.designCase = DesignPeriodCase::Empirical;
-            d.designT = T;
         }
-        const Site &site = d.empirical.site;
-        const seismic::LateralSystem &system = d.empirical.system;
-        d.design = Evaluate(d.designT, d.empirical.W, site, system);
-        if (!Finite(d.design)) // each period was shown by a calculator already; kept for safety
-            return seismic::Refusal { kSheetHeightBox,
-                "با اين مقادير نتايج از محدوده اعداد قابل نمايش خارج مي شوند؛ لطفا مقادير را اصلاح "
-                "کنيد." };
+        d.design = *design;
+        const calculators::Site &site = building.site;
         d.designCBeforeMinimum
             = seismic::CoefficientBeforeMinimum(d.design.B, site.A, site.I, system.Ru);
         if (drift)
             d.driftCBeforeMinimum = seismic::CoefficientBeforeMinimum(
                 drift->coefficients.B, site.A, site.I, system.Ru);
-        d.checks = Checks(d, d.empirical.H);
+        d.checks = Checks(d, H);
         directions[slot] = std::move(d);
     }
-    const SheetDirectionResult &x = *directions[0];
-    return SheetResult { x.empirical.H, x.empirical.W, InfillFactor(in.infill),
-        IncreaseFactor(in.increase) == seismic::kIncrease, in.increase.has_value(),
-        x.empirical.site, { std::move(*directions[0]), std::move(*directions[1]) } };
+    return SheetResult { H, W, building.infillFactor, increase, building.site,
+        { std::move(*directions[0]), std::move(*directions[1]) } };
 }
 
-// A left-to-right mark after "T(Etabs)" where Persian follows it: without one, its closing
-// parenthesis would take the sentence's direction and stand mirrored before the symbol.
-const std::array<SheetRowKey, 22> kSheetRowKeys = { {
-    { "T", "زمان تناوب تجربی T به ثانیه" },
-    { "T125", "زمان تناوب تجربی افزوده 1.25T به ثانیه" },
-    { "Tetabs", "زمان تناوب تحلیلی T(Etabs)\u200E به ثانیه" },
-    { "Tdesign", "زمان تناوب طرح به ثانیه" },
-    { "B1", "ضریب شکل طیف B1" },
-    { "N", "ضریب اصلاح طیف N" },
-    { "B", "ضریب بازتاب ساختمان B" },
-    { "C", "ضریب زلزله C" },
-    { "Cmin", "ضریب زلزله حداقل Cmin" },
-    { "V", "برش پایه V به تن" },
-    { "K", "توان توزیع نیرو در ارتفاع K" },
-    { "Ru", "ضریب رفتار سازه Ru" },
-    { "Omega0", "ضریب اضافه مقاومت سازه Ω0" },
-    { "Cd", "ضریب بزرگنمایی تغییر مکان Cd" },
-    { "Hmax", "حداکثر ارتفاع مجاز Hmax" },
-    { "driftB1", "ضریب شکل طیف B1" },
-    { "driftN", "ضریب اصلاح طیف N" },
-    { "driftB", "ضریب بازتاب ساختمان B" },
-    { "driftC", "ضریب زلزله C" },
-    { "driftCmin", "ضریب زلزله حداقل Cmin" },
-    { "driftV", "برش پایه V به تن" },
-    { "driftK", "توان توزیع نیرو در ارتفاع K" },
-} };
-
-std::string_view SheetRowLabel(std::string_view key)
+const QuantityInfo &InfoOf(Quantity quantity)
 {
-    for (const SheetRowKey &row : kSheetRowKeys)
-        if (key == row.key)
-            return row.label;
-    return {};
+    return kQuantities[static_cast<std::size_t>(quantity)];
+}
+
+std::string SheetDirectionTexts::Shown(Quantity quantity) const
+{
+    const std::optional<std::string> &value = (*this)[quantity];
+    return value ? *value : std::string(kSheetNoValue);
 }
 
 namespace {
-
-SheetRow Row(const char *key, std::string value)
-{
-    return { key, std::string(SheetRowLabel(key)), std::move(value) };
-}
-
-// B1 N B C Cmin V K, with "drift" before the key for the set from T(Etabs).
-std::vector<SheetRow> CoefficientRows(const Coefficients &c, const std::string &prefix)
-{
-    const auto row = [&prefix](const char *key, std::string value) {
-        const std::string name = prefix + key;
-        return SheetRow { name, std::string(SheetRowLabel(name)), std::move(value) };
-    };
-    return { row("B1", ShownSpectrumValue(c.B1)), row("N", ShownSpectrumValue(c.N)),
-        row("B", ShownB(c.B)), row("C", ShownC(c.C)), row("Cmin", ShownCmin(c.Cmin)),
-        row("V", ShownV(c.V)), row("K", ShownK(c.K)) };
-}
 
 // Whether the written numbers, read back, stand in the order of the numbers held: every pair
 // equal, smaller or larger alike.
@@ -254,7 +216,24 @@ namespace {
 
 std::string ShownDesignPeriod(const SheetDirectionResult &d)
 {
-    return FormatRounded(d.designT, d.designCase == DesignPeriodCase::Analytical ? 4 : 3);
+    return d.designCase == DesignPeriodCase::Analytical ? seismic::ShownAnalyticalPeriod(d.designT)
+                                                        : seismic::ShownPeriod(d.designT);
+}
+
+// The seven coefficients of a set with the calculators' digits.
+void WriteCoefficients(
+    SheetDirectionTexts &t, const Coefficients &c, const CoefficientQuantities &set)
+{
+    const auto put = [&t](Quantity quantity, std::string value) {
+        t.values[static_cast<std::size_t>(quantity)] = std::move(value);
+    };
+    put(set.B1, seismic::ShownSpectrumValue(c.B1));
+    put(set.N, seismic::ShownSpectrumValue(c.N));
+    put(set.B, seismic::ShownB(c.B));
+    put(set.C, seismic::ShownC(c.C));
+    put(set.Cmin, seismic::ShownCmin(c.Cmin));
+    put(set.V, seismic::ShownV(c.V));
+    put(set.K, seismic::ShownK(c.K));
 }
 
 std::string DesignCaseSentence(const SheetDirectionResult &d, const SheetResult &result)
@@ -265,11 +244,11 @@ std::string DesignCaseSentence(const SheetDirectionResult &d, const SheetResult 
     const std::string &Tetabs = compared.Tetabs;
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
-        if (!result.increaseAnswered)
+        if (!result.increase)
             return "زمان تناوب تحلیلی داده نشده است و افزایش 25 درصد زمان تناوب تجربی انتخاب "
                    "نشده است؛ مانند محاسبه‌گر تجربی، زمان تناوب طرح T = "
                 + T + " بدون افزایش است.";
-        if (result.increaseChosen)
+        if (*result.increase)
             return "زمان تناوب تحلیلی داده نشده است؛ به انتخاب شما زمان تناوب تجربی 25 درصد "
                    "افزایش داده شد و زمان تناوب طرح 1.25T = "
                 + T125 + " است.";
@@ -298,7 +277,7 @@ std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float
     switch (check) {
     case SheetCheck::NoSystemChosen:
         return "سیستم مقاوم در برابر نیروهای جانبی برگزیده نشده است؛ مانند محاسبه‌گرها Ru = "
-            + FormatShortest(d.empirical.system.Ru)
+            + seismic::ShownFactor(d.empirical.system.Ru)
             + " به کار رفت و حداکثر ارتفاع مجاز معلوم نیست.";
     case SheetCheck::HeightAboveLimit:
         return height + limit + " بیشتر است؛ این سیستم برای این ارتفاع مجاز نیست.";
@@ -308,8 +287,8 @@ std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float
         return "جدول سیستم‌ها برای این سیستم Hmax = 0m می‌دهد؛ حداکثر ارتفاع مجاز آن را در متن "
                "استاندارد ببینید.";
     case SheetCheck::MinimumGoverns:
-        return "ضریب زلزله از حداقل کمتر شد؛ ضریب حداقل C = Cmin = " + ShownCmin(d.design.Cmin)
-            + " به کار رفت.";
+        return "ضریب زلزله از حداقل کمتر شد؛ ضریب حداقل C = Cmin = "
+            + seismic::ShownCmin(d.design.Cmin) + " به کار رفت.";
     case SheetCheck::AnalyticalAboveIncreased:
         break;
     }
@@ -326,21 +305,23 @@ SheetTexts WriteSheet(const SheetResult &result)
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const SheetDirectionResult &d = result.directions[index];
         SheetDirectionTexts &t = texts[index];
+        const auto put = [&t](Quantity quantity, std::string value) {
+            t.values[static_cast<std::size_t>(quantity)] = std::move(value);
+        };
         t.name = kSheetDirectionNames[index];
-        t.periods.push_back(Row("T", FormatRounded(d.empirical.T, kPeriodDecimals)));
-        t.periods.push_back(Row("T125", FormatRounded(d.increased.T, kPeriodDecimals)));
+        put(Quantity::T, seismic::ShownPeriod(d.empirical.T));
+        put(Quantity::T125, seismic::ShownPeriod(d.increased.T));
         if (d.drift)
-            t.periods.push_back(
-                Row("Tetabs", FormatRounded(d.drift->T, kAnalyticalPeriodDecimals)));
-        t.periods.push_back(Row("Tdesign", ShownDesignPeriod(d)));
-        t.design = CoefficientRows(d.design, "");
+            put(Quantity::Tetabs, seismic::ShownAnalyticalPeriod(d.drift->T));
+        put(Quantity::Tdesign, ShownDesignPeriod(d));
+        WriteCoefficients(t, d.design, kDesignSet);
         const seismic::LateralSystem &system = d.empirical.system;
-        t.design.push_back(Row("Ru", FormatShortest(system.Ru)));
-        t.design.push_back(Row("Omega0", FormatShortest(system.Omega0)));
-        t.design.push_back(Row("Cd", FormatShortest(system.Cd)));
-        t.design.push_back(Row("Hmax", FormatShortest(system.Hmax) + "m"));
+        put(Quantity::Ru, seismic::ShownFactor(system.Ru));
+        put(Quantity::Omega0, seismic::ShownFactor(system.Omega0));
+        put(Quantity::Cd, seismic::ShownFactor(system.Cd));
+        put(Quantity::Hmax, seismic::ShownFactor(system.Hmax) + "m");
         if (d.drift)
-            t.drift = CoefficientRows(d.drift->coefficients, "drift");
+            WriteCoefficients(t, d.drift->coefficients, kDriftSet);
         t.designCase = DesignCaseSentence(d, result);
         for (const SheetCheck check : d.checks)
             t.checks.push_back(CheckSentence(check, d, result.H));
@@ -348,22 +329,21 @@ SheetTexts WriteSheet(const SheetResult &result)
     return texts;
 }
 
+namespace {
+
+std::string ControlName(std::string_view direction, const QuantityInfo &info)
+{
+    return std::string(direction) + "(" + info.key + ")";
+}
+
+} // namespace
+
 seismic::ResultTexts SheetWindowTexts(const SheetTexts &texts)
 {
     seismic::ResultTexts written;
     for (const SheetDirectionTexts &t : texts) {
-        const auto find = [&t](std::string_view key) -> const SheetRow * {
-            for (const auto *rows : { &t.periods, &t.design, &t.drift })
-                for (const SheetRow &row : *rows)
-                    if (row.key == key)
-                        return &row;
-            return nullptr;
-        };
-        for (const SheetRowKey &key : kSheetRowKeys) {
-            const SheetRow *row = find(key.key);
-            written.push_back(
-                { t.name + "(" + key.key + ")", row ? row->value : std::string(kSheetNoValue) });
-        }
+        for (const QuantityInfo &info : kQuantities)
+            written.push_back({ ControlName(t.name, info), t.Shown(info.quantity) });
         written.push_back({ t.name + "(Case)", t.designCase });
         std::string checks;
         for (const std::string &check : t.checks)
@@ -377,9 +357,8 @@ seismic::ResultTexts SheetBlankWindowTexts()
 {
     seismic::ResultTexts written;
     for (const std::string_view name : kSheetDirectionNames) {
-        for (const SheetRowKey &key : kSheetRowKeys)
-            written.push_back(
-                { std::string(name) + "(" + key.key + ")", std::string(kSheetNoValue) });
+        for (const QuantityInfo &info : kQuantities)
+            written.push_back({ ControlName(name, info), std::string(kSheetNoValue) });
         written.push_back({ std::string(name) + "(Case)", " " });
         written.push_back({ std::string(name) + "(Checks)", " " });
     }
@@ -389,21 +368,16 @@ seismic::ResultTexts SheetBlankWindowTexts()
 std::string SheetPasteText(const SheetTexts &texts)
 {
     std::vector<std::string> lines;
-    const auto value = [](const std::vector<SheetRow> &rows, std::string_view key) {
-        const auto row = std::find_if(
-            rows.begin(), rows.end(), [key](const SheetRow &r) { return r.key == key; });
-        return row == rows.end() ? std::string() : row->value;
-    };
     for (const SheetDirectionTexts &t : texts)
-        lines.push_back("E" + t.name + "\t" + value(t.design, "C") + "\t" + value(t.design, "K"));
+        lines.push_back("E" + t.name + "\t" + t.Shown(Quantity::C) + "\t" + t.Shown(Quantity::K));
     for (const SheetDirectionTexts &t : texts)
-        if (!t.drift.empty())
-            lines.push_back("E" + t.name + "-drift\t" + value(t.drift, "driftC") + "\t"
-                + value(t.drift, "driftK"));
+        if (t[Quantity::DriftC])
+            lines.push_back("E" + t.name + "-drift\t" + t.Shown(Quantity::DriftC) + "\t"
+                + t.Shown(Quantity::DriftK));
     std::string paste;
     for (const std::string &line : lines)
         paste += (paste.empty() ? "" : "\n") + line;
     return paste;
 }
 
-} // namespace calculators
+} // namespace sheet

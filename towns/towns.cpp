@@ -1,10 +1,12 @@
-#include "seismic/towns.h"
+#include "towns/towns.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-namespace seismic {
+namespace towns {
+
+using seismic::HazardZone;
 namespace {
 
 // A town as the compiled-in table carries it: offsets, no pointers, so that the table needs no
@@ -319,4 +321,4 @@ bool PersianLess(std::string_view a, std::string_view b)
     return Less(Key(a), a, Key(b), b);
 }
 
-} // namespace seismic
+} // namespace towns

@@ -1,18 +1,19 @@
-#include "calculators/sheet_report.h"
+#include "sheet/sheet_report.h"
 
 #include <algorithm>
 #include <span>
 
 #include "calculators/list_texts.h"
-#include "calculators/reflection.h"
-#include "seismic/display.h"
 #include "seismic/seismic.h"
+#include "seismic/shown.h"
 
-namespace calculators {
+namespace sheet {
+
+using calculators::Coefficients;
+using calculators::Site;
+using seismic::ShownC;
+using seismic::ShownFactor;
 namespace {
-
-using seismic::FormatRounded;
-using seismic::FormatShortest;
 
 // Left-to-right isolate: a list entry keeps the paragraph order in which the windows show it,
 // whatever the sentence around it.
@@ -68,78 +69,74 @@ std::string Chosen(std::span<const std::string_view> entries, std::optional<int>
     return Entry(entries[static_cast<std::size_t>(*choice)]);
 }
 
-std::string Value(const std::vector<SheetRow> &rows, std::string_view key)
-{
-    const auto row
-        = std::find_if(rows.begin(), rows.end(), [key](const SheetRow &r) { return r.key == key; });
-    return row == rows.end() ? std::string() : row->value;
-}
-
-// The spectrum and coefficients at one period, `T` as the sheet shows that period; `rows` are
-// the sheet's rows of that set, keyed with `prefix`.
+// The spectrum and coefficients at one period, `T` as the sheet shows that period; `set` names
+// the sheet's quantities of that set in `t`.
 void AppendCoefficientFormulas(std::vector<std::string> &out, float period, const std::string &T,
     const Site &site, const seismic::LateralSystem &system, float W, const Coefficients &c,
-    float beforeMinimum, const std::vector<SheetRow> &rows, const std::string &prefix)
+    float beforeMinimum, const SheetDirectionTexts &t, const CoefficientQuantities &set)
 {
-    const auto shown = [&rows, &prefix](const char *key) { return Value(rows, prefix + key); };
+    const auto shown = [&t, &set](auto member) { return t.Shown(set.*member); };
     const seismic::SoilParameters &soil = site.soil;
-    const std::string T0 = FormatShortest(soil.T0);
-    const std::string Ts = FormatShortest(soil.Ts);
-    const std::string S = FormatShortest(soil.S);
-    const std::string S0 = FormatShortest(soil.S0);
+    const std::string T0 = ShownFactor(soil.T0);
+    const std::string Ts = ShownFactor(soil.Ts);
+    const std::string S = ShownFactor(soil.S);
+    const std::string S0 = ShownFactor(soil.S0);
     switch (seismic::ShapeFactorBranch(period, soil)) {
     case seismic::ShapeBranch::Rising:
         out.push_back("B1 = S0 + (S - S0 + 1) × T / T0 = " + S0 + " + (" + S + " - " + S0
-            + " + 1) × " + T + " / " + T0 + " = " + shown("B1") + "   (0 ≤ T ≤ T0)");
+            + " + 1) × " + T + " / " + T0 + " = " + shown(&CoefficientQuantities::B1)
+            + "   (0 ≤ T ≤ T0)");
         break;
     case seismic::ShapeBranch::Plateau:
-        out.push_back("B1 = S + 1 = " + S + " + 1 = " + shown("B1") + "   (T0 = " + T0
-            + " < T ≤ Ts = " + Ts + ")");
+        out.push_back("B1 = S + 1 = " + S + " + 1 = " + shown(&CoefficientQuantities::B1)
+            + "   (T0 = " + T0 + " < T ≤ Ts = " + Ts + ")");
         break;
     case seismic::ShapeBranch::Descending:
         out.push_back("B1 = (S + 1) × Ts / T = (" + S + " + 1) × " + Ts + " / " + T + " = "
-            + shown("B1") + "   (T > Ts = " + Ts + ")");
+            + shown(&CoefficientQuantities::B1) + "   (T > Ts = " + Ts + ")");
         break;
     }
     const seismic::ModificationConstants n = seismic::ModificationConstantsFor(site.hazardClass);
-    const std::string end = FormatShortest(seismic::kModificationEnd);
+    const std::string end = ShownFactor(seismic::kModificationEnd);
     switch (seismic::ModificationFactorBranch(period, soil.Ts)) {
     case seismic::ModificationBranch::One:
         out.push_back("N = 1   (T ≤ Ts = " + Ts + ")");
         break;
     case seismic::ModificationBranch::Rising:
-        out.push_back("N = 1 + " + FormatShortest(n.rise) + " / (" + end
-            + " - Ts) × (T - Ts) = 1 + " + FormatShortest(n.rise) + " / (" + end + " - " + Ts
-            + ") × (" + T + " - " + Ts + ") = " + shown("N") + "   (Ts < T < " + end + ")");
+        out.push_back("N = 1 + " + ShownFactor(n.rise) + " / (" + end + " - Ts) × (T - Ts) = 1 + "
+            + ShownFactor(n.rise) + " / (" + end + " - " + Ts + ") × (" + T + " - " + Ts
+            + ") = " + shown(&CoefficientQuantities::N) + "   (Ts < T < " + end + ")");
         break;
     case seismic::ModificationBranch::Cap:
-        out.push_back("N = " + shown("N") + "   (T ≥ " + end + ")");
+        out.push_back("N = " + shown(&CoefficientQuantities::N) + "   (T ≥ " + end + ")");
         break;
     }
-    out.push_back("B = N × B1 = " + shown("N") + " × " + shown("B1") + " = " + shown("B"));
-    const std::string A = FormatShortest(site.A);
-    const std::string I = FormatShortest(site.I);
-    out.push_back("C = A × B × I / Ru = " + A + " × " + shown("B") + " × " + I + " / "
-        + FormatShortest(system.Ru) + " = " + ShownC(beforeMinimum));
-    out.push_back("Cmin = " + FormatShortest(seismic::kMinimumCoefficientFactor)
-        + " × A × I = " + FormatShortest(seismic::kMinimumCoefficientFactor) + " × " + A + " × " + I
-        + " = " + shown("Cmin"));
+    out.push_back("B = N × B1 = " + shown(&CoefficientQuantities::N) + " × "
+        + shown(&CoefficientQuantities::B1) + " = " + shown(&CoefficientQuantities::B));
+    const std::string A = ShownFactor(site.A);
+    const std::string I = ShownFactor(site.I);
+    out.push_back("C = A × B × I / Ru = " + A + " × " + shown(&CoefficientQuantities::B) + " × " + I
+        + " / " + ShownFactor(system.Ru) + " = " + ShownC(beforeMinimum));
+    out.push_back("Cmin = " + ShownFactor(seismic::kMinimumCoefficientFactor)
+        + " × A × I = " + ShownFactor(seismic::kMinimumCoefficientFactor) + " × " + A + " × " + I
+        + " = " + shown(&CoefficientQuantities::Cmin));
     if (static_cast<double>(beforeMinimum) < c.Cmin)
-        out.push_back("C = " + ShownC(beforeMinimum) + " < Cmin : C = Cmin = " + shown("C"));
-    out.push_back(
-        "V = C × W = " + shown("C") + " × " + FormatShortest(W) + " = " + shown("V") + " ton");
+        out.push_back("C = " + ShownC(beforeMinimum)
+            + " < Cmin : C = Cmin = " + shown(&CoefficientQuantities::C));
+    out.push_back("V = C × W = " + shown(&CoefficientQuantities::C) + " × " + ShownFactor(W) + " = "
+        + shown(&CoefficientQuantities::V) + " ton");
     switch (seismic::DistributionExponentBranch(period)) {
     case seismic::ExponentBranch::One:
-        out.push_back("K = 1   (T < " + FormatShortest(seismic::kExponentLinearFrom) + ")");
+        out.push_back("K = 1   (T < " + ShownFactor(seismic::kExponentLinearFrom) + ")");
         break;
     case seismic::ExponentBranch::Linear:
-        out.push_back("K = " + FormatShortest(seismic::kExponentSlope) + " × T + "
-            + FormatShortest(seismic::kExponentAtZero) + " = "
-            + FormatShortest(seismic::kExponentSlope) + " × " + T + " + "
-            + FormatShortest(seismic::kExponentAtZero) + " = " + shown("K"));
+        out.push_back("K = " + ShownFactor(seismic::kExponentSlope) + " × T + "
+            + ShownFactor(seismic::kExponentAtZero) + " = " + ShownFactor(seismic::kExponentSlope)
+            + " × " + T + " + " + ShownFactor(seismic::kExponentAtZero) + " = "
+            + shown(&CoefficientQuantities::K));
         break;
     case seismic::ExponentBranch::Two:
-        out.push_back("K = 2   (T > " + FormatShortest(seismic::kExponentLinearTo) + ")");
+        out.push_back("K = 2   (T > " + ShownFactor(seismic::kExponentLinearTo) + ")");
         break;
     }
 }
@@ -158,17 +155,17 @@ DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts,
     const SheetDirectionResult &d = result.directions[slot];
     const SheetDirectionTexts &t = texts[slot];
     DirectionFormulas f;
-    const std::string T = Value(t.periods, "T");
-    const std::string T125 = Value(t.periods, "T125");
-    const std::string H = FormatRounded(result.H, 3);
+    const std::string T = t.Shown(Quantity::T);
+    const std::string T125 = t.Shown(Quantity::T125);
+    const std::string H = seismic::ShownHeight(result.H);
     if (d.periodSystem) {
         const seismic::PeriodFormula formula
             = seismic::PeriodFormulaFor(static_cast<seismic::PeriodSystem>(*d.periodSystem));
-        const std::string coefficient = FormatShortest(formula.coefficient);
-        const std::string exponent = FormatShortest(formula.exponent);
+        const std::string coefficient = ShownFactor(formula.coefficient);
+        const std::string exponent = ShownFactor(formula.exponent);
         if (formula.infill)
             f.period.push_back("T = " + coefficient + " × H^" + exponent + " × f = " + coefficient
-                + " × " + H + "^" + exponent + " × " + FormatShortest(result.infillFactor) + " = "
+                + " × " + H + "^" + exponent + " × " + ShownFactor(result.infillFactor) + " = "
                 + T);
         else
             f.period.push_back("T = " + coefficient + " × H^" + exponent + " = " + coefficient
@@ -176,9 +173,9 @@ DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts,
     } else {
         f.period.push_back("T = " + T);
     }
-    const std::string increase = FormatShortest(seismic::kIncrease);
+    const std::string increase = ShownFactor(seismic::kIncrease);
     f.period.push_back(increase + "T = " + increase + " × " + T + " = " + T125);
-    const std::string Tetabs = Value(t.periods, "Tetabs");
+    const std::string Tetabs = t.Shown(Quantity::Tetabs);
     const ComparedPeriods compared = ComparedPeriodsOf(d);
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
@@ -194,11 +191,11 @@ DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts,
         f.designCase = "T(Etabs) = " + compared.Tetabs + " < T = " + compared.T;
         break;
     }
-    AppendCoefficientFormulas(f.design, d.designT, Value(t.periods, "Tdesign"), d.empirical.site,
-        d.empirical.system, result.W, d.design, d.designCBeforeMinimum, t.design, "");
+    AppendCoefficientFormulas(f.design, d.designT, t.Shown(Quantity::Tdesign), d.empirical.site,
+        d.empirical.system, result.W, d.design, d.designCBeforeMinimum, t, kDesignSet);
     if (d.drift)
         AppendCoefficientFormulas(f.drift, d.drift->T, Tetabs, d.drift->site, d.drift->system,
-            result.W, d.drift->coefficients, *d.driftCBeforeMinimum, t.drift, "drift");
+            result.W, d.drift->coefficients, *d.driftCBeforeMinimum, t, kDriftSet);
     return f;
 }
 
@@ -269,29 +266,30 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
         page.Labelled("پرونده پروژه", facts.project);
     // A plan checker who recomputes a line from the rounded numbers in it may differ in the last
     // digit: B1 is shown with five decimals from a period shown with three.
-    page.Persian(Escaped("در رابطه‌ها اعداد همان‌گونه که در برگه نمایش داده شده‌اند (گرد شده) "
-                         "جای‌گذاری شده‌اند؛ هر نتیجه از مقادیر گرد نشده محاسبه شده است، از این رو "
-                         "ممکن است در رقم آخر با محاسبه دستی از اعداد گرد شده اندکی تفاوت داشته "
-                         "باشد."));
+    page.Persian(Escaped(
+        "در رابطه‌ها اعداد همان‌گونه که در برگه نمایش داده شده‌اند (گرد شده) "
+        "جای‌گذاری شده‌اند؛ هر نتیجه از مقادیر گرد نشده محاسبه شده است، از این رو "
+        "ممکن است در رقم آخر با محاسبه دستی از اعداد گرد شده اندکی تفاوت داشته "
+        "باشد."));
 
     page.Heading("ورودی‌ها", 13);
-    page.Labelled("ارتفاع ساختمان از تراز پایه", "H = " + FormatRounded(result.H, 3) + " m");
-    page.Labelled("وزن ساختمان", "W = " + FormatShortest(result.W) + " ton");
-    page.Labelled("پهنه لرزه‌خیزی", Chosen(seismic::kHazardZoneTexts, in.zone));
+    page.Labelled("ارتفاع ساختمان از تراز پایه", "H = " + seismic::ShownHeight(result.H) + " m");
+    page.Labelled("وزن ساختمان", "W = " + ShownFactor(result.W) + " ton");
+    page.Labelled("پهنه لرزه‌خیزی", Chosen(seismic::kHazardZoneTexts, in.site.zone));
     if (!facts.town.empty())
         page.Labelled("شهر محل ساختمان", facts.town);
-    page.Labelled("نسبت شتاب مبنای طرح", "A = " + FormatShortest(result.site.A));
-    page.Labelled("نوع پهنه برای ضریب N", Chosen(seismic::kHazardClassTexts, in.hazardClass));
-    page.Labelled("نوع زمین", Chosen(seismic::kSoilTypeTexts, in.soil));
+    page.Labelled("نسبت شتاب مبنای طرح", "A = " + ShownFactor(result.site.A));
+    page.Labelled("نوع پهنه برای ضریب N", Chosen(seismic::kHazardClassTexts, in.site.hazardClass));
+    page.Labelled("نوع زمین", Chosen(seismic::kSoilTypeTexts, in.site.soil));
     const seismic::SoilParameters &soil = result.site.soil;
-    page.Formula("T0 = " + FormatShortest(soil.T0) + " s    Ts = " + FormatShortest(soil.Ts)
-        + " s    S = " + FormatShortest(soil.S) + "    S0 = " + FormatShortest(soil.S0));
-    page.Labelled("گروه اهمیت ساختمان", Chosen(seismic::kImportanceGroupTexts, in.importance));
-    page.Formula("I = " + FormatShortest(result.site.I));
+    page.Formula("T0 = " + ShownFactor(soil.T0) + " s    Ts = " + ShownFactor(soil.Ts)
+        + " s    S = " + ShownFactor(soil.S) + "    S0 = " + ShownFactor(soil.S0));
+    page.Labelled("گروه اهمیت ساختمان", Chosen(seismic::kImportanceGroupTexts, in.site.importance));
+    page.Formula("I = " + ShownFactor(result.site.I));
     page.Labelled(
         "آیا میانقاب برای حرکت سازه مانع ایجاد می‌کند",
         Chosen(seismic::kInfillTexts, in.infill));
-    page.Formula("f = " + FormatShortest(result.infillFactor));
+    page.Formula("f = " + ShownFactor(result.infillFactor));
     page.Labelled("افزایش 25 درصد زمان تناوب تجربی، بدون T(Etabs)\u200E",
         Chosen(seismic::kIncreaseTexts, in.increase));
     for (int index = 0; index < kSheetDirections; ++index) {
@@ -301,10 +299,10 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
         page.Labelled("سیستم ساختمان برای زمان تناوب تجربی، جهت " + name,
             Chosen(seismic::kPeriodSystemTexts, d.periodSystem));
         page.Labelled("سیستم مقاوم در برابر نیروهای جانبی، جهت " + name,
-            Chosen(SystemEntries(), d.lateralSystem));
+            Chosen(calculators::SystemEntries(), d.lateralSystem));
         const auto &drift = result.directions[slot].drift;
         page.Labelled("زمان تناوب تحلیلی، جهت " + name,
-            drift ? "T(Etabs) = " + FormatRounded(drift->T, 4) + " s" : "داده نشده");
+            drift ? "T(Etabs) = " + seismic::ShownAnalyticalPeriod(drift->T) + " s" : "داده نشده");
     }
 
     for (int index = 0; index < kSheetDirections; ++index) {
@@ -318,7 +316,7 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
         if (!d.periodSystem)
             page.Persian(Escaped("سیستم ساختمان برای زمان تناوب تجربی برگزیده نشده است؛ مانند "
                                  "محاسبه‌گر زمان تناوب تجربی، T = "
-                + FormatShortest(kPeriodWithoutSystem) + " ثانیه به کار رفت."));
+                + ShownFactor(calculators::kPeriodWithoutSystem) + " ثانیه به کار رفت."));
         else if (!seismic::PeriodFormulaFor(static_cast<seismic::PeriodSystem>(*d.periodSystem))
                       .infill)
             page.Persian(Escaped("میانقاب در زمان تناوب تجربی این سیستم اثری ندارد."));
@@ -331,16 +329,16 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
             page.Formula(f.designCase);
 
         page.Heading(
-            "ضرایب طرح در زمان تناوب طرح T = " + Value(t.periods, "Tdesign") + " ثانیه", 12);
-        page.Labelled("سیستم مقاوم جانبی", Chosen(SystemEntries(), d.lateralSystem));
-        page.Formula("Ru = " + Value(t.design, "Ru") + "    Ω0 = " + Value(t.design, "Omega0")
-            + "    Cd = " + Value(t.design, "Cd") + "    Hmax = " + Value(t.design, "Hmax"));
+            "ضرایب طرح در زمان تناوب طرح T = " + t.Shown(Quantity::Tdesign) + " ثانیه", 12);
+        page.Labelled("سیستم مقاوم جانبی", Chosen(calculators::SystemEntries(), d.lateralSystem));
+        page.Formula("Ru = " + t.Shown(Quantity::Ru) + "    Ω0 = " + t.Shown(Quantity::Omega0)
+            + "    Cd = " + t.Shown(Quantity::Cd) + "    Hmax = " + t.Shown(Quantity::Hmax));
         for (const std::string &line : f.design)
             page.Formula(line);
 
         if (d.drift) {
             page.Heading("ضرایب برای کنترل تغییر مکان جانبی در T = T(Etabs) = "
-                    + Value(t.periods, "Tetabs") + " ثانیه",
+                    + t.Shown(Quantity::Tetabs) + " ثانیه",
                 12);
             for (const std::string &line : f.drift)
                 page.Formula(line);
@@ -354,11 +352,11 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
     page.Heading("الگوهای بار زلزله برای ETABS", 13);
     for (const SheetDirectionTexts &t : texts)
         page.Formula(
-            "E" + t.name + "   C = " + Value(t.design, "C") + "   K = " + Value(t.design, "K"));
+            "E" + t.name + "   C = " + t.Shown(Quantity::C) + "   K = " + t.Shown(Quantity::K));
     for (const SheetDirectionTexts &t : texts)
-        if (!t.drift.empty())
-            page.Formula("E" + t.name + "-drift   C = " + Value(t.drift, "driftC")
-                + "   K = " + Value(t.drift, "driftK"));
+        if (t[Quantity::DriftC])
+            page.Formula("E" + t.name + "-drift   C = " + t.Shown(Quantity::DriftC)
+                + "   K = " + t.Shown(Quantity::DriftK));
     page.Persian(
         Escaped(
             "نتایج را پیش از به کار بردن در طراحی با متن آیین‌نامه بسنجید."),
@@ -366,4 +364,4 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
     return page.Done();
 }
 
-} // namespace calculators
+} // namespace sheet

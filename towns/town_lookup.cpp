@@ -1,4 +1,4 @@
-#include "formkit/town_lookup.h"
+#include "towns/town_lookup.h"
 
 #include <algorithm>
 
@@ -16,9 +16,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "formkit/colours.h"
 #include "formkit/formkit.h"
 
-namespace formkit {
+namespace towns {
+
+using formkit::InReadingOrder;
+using formkit::MakeButton;
+using formkit::MakeLabel;
+using formkit::MakeTextBox;
+using formkit::Qs;
 namespace {
 
 enum Column { kTown, kProvince, kZone, kAcceleration, kRow, kColumnCount };
@@ -62,9 +69,9 @@ NameWidths WidestNames(const QWidget *table)
         return *found;
     const QFontMetrics cell = table->fontMetrics();
     NameWidths widest;
-    for (const seismic::Town &town : seismic::Towns())
+    for (const towns::Town &town : towns::Towns())
         widest.town = std::max(widest.town, cell.horizontalAdvance(Qs(town.name)));
-    for (const std::string_view province : seismic::Provinces())
+    for (const std::string_view province : towns::Provinces())
         widest.province = std::max(widest.province, cell.horizontalAdvance(Qs(province)));
     measured.insert(key, widest);
     return widest;
@@ -100,7 +107,7 @@ QString ZoneAcceleration(seismic::HazardZone zone)
     return QString::number(seismic::DesignBaseAcceleration(zone), 'f', 2);
 }
 
-QString DescribeTown(const seismic::Town &town)
+QString DescribeTown(const towns::Town &town)
 {
     return Qs("%1، استان %2: پهنه با خطر نسبی %3 (A = %4)، ردیف %5")
         .arg(Qs(town.name), Qs(town.province), ZoneInWords(town.zone), ZoneAcceleration(town.zone),
@@ -116,7 +123,7 @@ TownLookup::TownLookup(QWidget *parent)
     province_->setObjectName(QStringLiteral("TownProvince"));
     InReadingOrder(province_);
     province_->addItem(Qs("همه استان‌ها"), QString());
-    for (const std::string_view province : seismic::Provinces())
+    for (const std::string_view province : towns::Provinces())
         province_->addItem(Qs(province), Qs(province));
     province_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     province_->setMinimumContentsLength(12);
@@ -167,14 +174,14 @@ TownLookup::TownLookup(QWidget *parent)
         cell.horizontalAdvance(QStringLiteral("0.35")) + padding);
 
     status_ = Sentence(this, QStringLiteral("TownStatus"));
-    status_->setStyleSheet(QStringLiteral("color: #546e7a;"));
+    status_->setStyleSheet(formkit::ColourStyle(formkit::kQuietColour));
     chosen_ = Sentence(this, QStringLiteral("TownChosen"));
     chosen_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     chosen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QLabel *note = Sentence(this, QStringLiteral("TownNote"),
         "این فهرست برای یافتن پهنه کمکی است، نه مرجع: پیش از طراحی، پهنه را با پیوست 1 "
         "استاندارد 2800 بسنجید. پهنه‌ای که خودتان در فهرست پهنه‌ها برمی‌گزینید همیشه ملاک است.");
-    note->setStyleSheet(QStringLiteral("color: #8e1b1b;"));
+    note->setStyleSheet(formkit::ColourStyle(formkit::kCautionColour));
 
     QLabel *provinceLabel = MakeLabel(this, QStringLiteral("TownProvinceLabel"), "استان:");
     QLabel *searchLabel = MakeLabel(this, QStringLiteral("TownSearchLabel"), "نام شهر:");
@@ -208,7 +215,7 @@ TownLookup::TownLookup(QWidget *parent)
     Refresh();
 }
 
-bool TownLookup::selectTown(const seismic::Town &town)
+bool TownLookup::selectTown(const towns::Town &town)
 {
     const auto at = std::find(matches_.begin(), matches_.end(), town);
     if (at == matches_.end())
@@ -248,7 +255,7 @@ bool TownLookup::eventFilter(QObject *watched, QEvent *event)
 
 void TownLookup::Refresh()
 {
-    matches_ = seismic::SearchTowns(
+    matches_ = towns::SearchTowns(
         search_->text().toStdString(), province_->currentData().toString().toStdString());
     {
         const QSignalBlocker quiet(table_->selectionModel());
@@ -257,7 +264,7 @@ void TownLookup::Refresh()
         table_->clearContents();
         table_->setRowCount(static_cast<int>(matches_.size()));
         for (int row = 0; row < table_->rowCount(); ++row) {
-            const seismic::Town &town = matches_[static_cast<std::size_t>(row)];
+            const towns::Town &town = matches_[static_cast<std::size_t>(row)];
             const QString texts[kColumnCount] = { Qs(town.name), Qs(town.province),
                 ZoneInWords(town.zone), ZoneAcceleration(town.zone), QString::number(town.row) };
             for (int column = 0; column < kColumnCount; ++column) {
@@ -292,7 +299,7 @@ void TownLookup::ShowStatus()
 
 void TownLookup::SelectionChanged()
 {
-    std::optional<seismic::Town> town;
+    std::optional<towns::Town> town;
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
     if (!rows.isEmpty() && static_cast<std::size_t>(rows.front().row()) < matches_.size())
         town = matches_[static_cast<std::size_t>(rows.front().row())];
@@ -354,7 +361,7 @@ void TownLookupDialog::Accept()
         accept();
 }
 
-std::optional<seismic::Town> TownLookupDialog::Choose(QWidget *parent)
+std::optional<towns::Town> TownLookupDialog::Choose(QWidget *parent)
 {
     TownLookupDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -362,4 +369,4 @@ std::optional<seismic::Town> TownLookupDialog::Choose(QWidget *parent)
     return dialog.chosenTown();
 }
 
-} // namespace formkit
+} // namespace towns

@@ -7,9 +7,9 @@
 // Controls, by objectName: Text1 (H), Text2 (W), Text3 and Text4 (T(Etabs) of X and Y); List1
 // (infill), List2 (zone) with the town lookup FindTown, List3 (soil), List4 (importance), List7
 // (the 25 percent increase), List8 (hazard class); List5X/List5Y (period system) and
-// List6X/List6Y (lateral system). Results: "X(key)" and "Y(key)" for every row of kSheetRowKeys,
-// "X(Case)", "X(Checks)" and the same for Y. Buttons: Command1 (calculate), Command3 (print, wired
-// by the navigation table), CopyLoadPatterns, SaveProject, SaveProjectAs, OpenProject, and
+// List6X/List6Y (lateral system). Results: "X(key)" and "Y(key)" for every quantity of kQuantities,
+// "X(Case)", "X(Checks)" and the same for Y. Buttons: Command1 (calculate), Command3 (print),
+// CopyLoadPatterns, SaveProject, SaveProjectAs, OpenProject, and
 // TownClear beside the chosen town, SheetTown.
 #pragma once
 
@@ -18,10 +18,10 @@
 
 #include <QString>
 
-#include "calculators/building_sheet.h"
-#include "calculators/sheet_project.h"
 #include "formkit/formkit.h"
-#include "seismic/towns.h"
+#include "sheet/building_sheet.h"
+#include "sheet/sheet_project.h"
+#include "towns/towns.h"
 
 class QLabel;
 class QLayout;
@@ -29,7 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace calculators {
+namespace sheet {
 
 class Form_Sheet : public formkit::FormWindow
 {
@@ -49,13 +49,15 @@ public:
     // calculates; otherwise says why in the status line and changes nothing. False when refused.
     bool OpenProject(const QString &path);
 
-    // The report of the sheet as last calculated; nothing (and a word in the status line) while
-    // no calculation stands or the inputs have changed since.
-    std::optional<QString> ReportHtml();
+    // The report of the sheet as last calculated; nothing while no calculation stands or the
+    // inputs have changed since.
+    std::optional<QString> ReportHtml() const;
+    // Prints the report, or says in the status line why it cannot.
+    void Command3_Click();
 
     const QString &projectPath() const { return path_; }
     bool hasUnsavedChanges() const { return changed_; }
-    const std::optional<seismic::Town> &town() const { return town_; }
+    const std::optional<towns::Town> &town() const { return town_; }
 
     // Closing (the window's close button, Escape) asks first about unsaved changes.
     void reject() override;
@@ -64,7 +66,7 @@ private:
     struct Calculated
     {
         SheetInputs inputs;
-        std::optional<seismic::Town> town;
+        std::optional<towns::Town> town;
         SheetResult result;
         SheetTexts texts;
     };
@@ -80,8 +82,8 @@ private:
     void FollowInputs();
 
     void Fill(const SheetProject &project);
-    void SetTown(const std::optional<seismic::Town> &town);
-    QString TownLine(const std::optional<seismic::Town> &town, std::optional<int> zone) const;
+    void SetTown(const std::optional<towns::Town> &town);
+    QString TownLine(const std::optional<towns::Town> &town, std::optional<int> zone) const;
     void Copy();
     bool Save();
     bool SaveAs();
@@ -101,11 +103,11 @@ private:
     QPushButton *townClear_ = nullptr;
     QPushButton *copy_ = nullptr;
 
-    std::optional<seismic::Town> town_;
+    std::optional<towns::Town> town_;
     std::optional<Calculated> calculated_;
     QString path_;
     bool changed_ = false;
     bool filling_ = false; // while a project fills the controls
 };
 
-} // namespace calculators
+} // namespace sheet

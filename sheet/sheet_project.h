@@ -21,10 +21,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include "calculators/building_sheet.h"
-#include "seismic/towns.h"
+#include "sheet/building_sheet.h"
+#include "towns/towns.h"
 
-namespace calculators {
+namespace sheet {
 
 inline constexpr char kSheetProjectFormat[] = "zarib2800-building-sheet";
 inline constexpr int kSheetProjectVersion = 1;
@@ -38,7 +38,7 @@ inline constexpr qint64 kSheetProjectMaxBytes = 1 << 20;
 struct SheetProject
 {
     SheetInputs inputs;
-    std::optional<seismic::Town> town;
+    std::optional<towns::Town> town;
 
     friend bool operator==(const SheetProject &, const SheetProject &) = default;
 };
@@ -60,4 +60,4 @@ QByteArray SheetProjectDocument(const SheetProject &project);
 
 std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &document);
 
-} // namespace calculators
+} // namespace sheet

@@ -5,7 +5,7 @@
 //
 // From a calculator window:
 //
-//     if (const std::optional<seismic::Town> town = formkit::TownLookupDialog::Choose(this))
+//     if (const std::optional<towns::Town> town = towns::TownLookupDialog::Choose(this))
 //         zoneList->setCurrentRow(town->zoneIndex());
 #pragma once
 
@@ -16,7 +16,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "seismic/towns.h"
+#include "towns/towns.h"
 
 class QComboBox;
 class QLabel;
@@ -24,14 +24,14 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace formkit {
+namespace towns {
 
 // The zone in words: "خیلی زیاد", "زیاد", "متوسط", "کم".
 QString ZoneInWords(seismic::HazardZone zone);
 // The design base acceleration ratio as the lookup writes it: "0.35".
 QString ZoneAcceleration(seismic::HazardZone zone);
 // One line for a town: its name, province, zone in words and as A, and its row.
-QString DescribeTown(const seismic::Town &town);
+QString DescribeTown(const towns::Town &town);
 
 // Controls, by objectName: "TownProvince" (the province list, "all provinces" first),
 // "TownSearch" (the search box), "TownMatches" (the table of matching towns), "TownStatus" (how
@@ -44,11 +44,11 @@ public:
     explicit TownLookup(QWidget *parent = nullptr);
 
     // The towns listed, top to bottom.
-    const std::vector<seismic::Town> &matches() const { return matches_; }
+    const std::vector<towns::Town> &matches() const { return matches_; }
     // The town of the selected row; nothing while no row is selected.
-    std::optional<seismic::Town> currentTown() const { return current_; }
+    std::optional<towns::Town> currentTown() const { return current_; }
     // Selects the row of that town when it is listed; false when it is not.
-    bool selectTown(const seismic::Town &town);
+    bool selectTown(const towns::Town &town);
 
     QLineEdit *searchBox() const { return search_; }
     QComboBox *provinceList() const { return province_; }
@@ -76,8 +76,8 @@ private:
     QTableWidget *table_ = nullptr;
     QLabel *status_ = nullptr;
     QLabel *chosen_ = nullptr;
-    std::vector<seismic::Town> matches_;
-    std::optional<seismic::Town> current_;
+    std::vector<towns::Town> matches_;
+    std::optional<towns::Town> current_;
 };
 
 // The lookup as a modal dialog, "TownLookupDialog", with the buttons "TownOk" (enabled while a
@@ -91,18 +91,18 @@ public:
 
     TownLookup *lookup() const { return lookup_; }
     // The town chosen when the dialog was accepted; nothing before, or when it was cancelled.
-    std::optional<seismic::Town> chosenTown() const { return chosen_; }
+    std::optional<towns::Town> chosenTown() const { return chosen_; }
 
     // Opens the dialog over `parent` and waits: the chosen town, or nothing when the user
     // cancels.
-    static std::optional<seismic::Town> Choose(QWidget *parent);
+    static std::optional<towns::Town> Choose(QWidget *parent);
 
 private:
     void Accept();
 
     TownLookup *lookup_ = nullptr;
     QPushButton *ok_ = nullptr;
-    std::optional<seismic::Town> chosen_;
+    std::optional<towns::Town> chosen_;
 };
 
-} // namespace formkit
+} // namespace towns

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "calculators/building_sheet.h"
+#include "sheet/building_sheet.h"
 
-namespace calculators {
+namespace sheet {
 
 struct SheetReportFacts
 {
@@ -29,4 +29,4 @@ std::string SheetReportHtml(const SheetInputs &inputs, const SheetResult &result
 std::vector<std::string> SheetFormulas(
     const SheetResult &result, const SheetTexts &texts, int direction);
 
-} // namespace calculators
+} // namespace sheet

@@ -1,4 +1,4 @@
-#include "calculators/Form_Sheet.h"
+#include "sheet/Form_Sheet.h"
 
 #include <algorithm>
 
@@ -17,17 +17,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "calculators/coefficient_widgets.h"
 #include "calculators/list_texts.h"
-#include "calculators/sheet_report.h"
+#include "formkit/colours.h"
 #include "formkit/files.h"
-#include "formkit/town_lookup.h"
+#include "formkit/form_rows.h"
+#include "formkit/print_flow.h"
 #include "seismic/seismic.h"
+#include "sheet/sheet_report.h"
+#include "towns/town_button.h"
+#include "towns/town_lookup.h"
 #include "version.h"
 
-namespace calculators {
+namespace sheet {
 namespace {
 
+using formkit::AddButtonRow;
+using formkit::AddHeader;
+using formkit::AddInputRow;
+using formkit::AddLabelledList;
+using formkit::ButtonSpec;
 using formkit::kPleaseClick;
 using formkit::MakeLabel;
 using formkit::Qs;
@@ -61,13 +69,10 @@ void Emphasise(QLabel *label, std::optional<QColor> colour = std::nullopt, doubl
     }
 }
 
-const QColor kHeadingColour(0x0d, 0x47, 0xa1);
-const QColor kSectionColour(0x1b, 0x5e, 0x20);
-
 QLabel *Heading(QWidget *parent, const QString &name, std::string_view text)
 {
     QLabel *label = OwnLabel(parent, name, text);
-    Emphasise(label, kHeadingColour, 1.15);
+    Emphasise(label, QColor(formkit::kHeadingColour), 1.15);
     return label;
 }
 
@@ -108,8 +113,7 @@ std::string Today()
 Form_Sheet::Form_Sheet(QWidget *parent)
     : FormWindow(parent, QStringLiteral("Form_Sheet"), kTitle)
 {
-    AddHeader(body(), this, "SheetTitle", kTitle);
-    formkit::InReadingOrder(findChild<QLabel *>(QStringLiteral("SheetTitle")));
+    formkit::InReadingOrder(AddHeader(body(), this, "SheetTitle", kTitle));
     body()->addLayout(MakeSite());
     auto *directions = new QHBoxLayout;
     for (int direction = 0; direction < kSheetDirections; ++direction)
@@ -129,10 +133,11 @@ QLayout *Form_Sheet::MakeSite()
     auto *site = new QVBoxLayout;
     site->addWidget(Heading(this, QStringLiteral("SiteHeading"), "ساختمان و ساختگاه"));
     auto *first = new QVBoxLayout;
-    text1_ = AddInputRow(first, this, "Label1(0)", kSheetHeightCaption, kSheetHeightBox);
-    text2_ = AddInputRow(first, this, "Label1(2)", kSheetWeightCaption, kSheetWeightBox);
+    text1_ = AddInputRow(first, this, "Label1(0)", kSheetHeightCaption, kSheetHeightBox).box;
+    text2_ = AddInputRow(first, this, "Label1(2)", kSheetWeightCaption, kSheetWeightBox).box;
     lists_[1] = AddLabelledList(first, this, "Label7(0)",
-        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2);
+        "آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند", "List1", seismic::kInfillTexts, 2)
+                    .list;
     first->addWidget(OwnLabel(this, QStringLiteral("Label7(5)"),
         "افزایش 25 درصد زمان تناوب تجربی، جایی که T(Etabs)\u200E داده نشده است"));
     lists_[7] = formkit::MakeList(this, QStringLiteral("List7"), seismic::kIncreaseTexts);
@@ -144,9 +149,11 @@ QLayout *Form_Sheet::MakeSite()
     auto *second = new QVBoxLayout;
     lists_[2] = AddLabelledList(second, this, "Label2(0)",
         "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", seismic::kHazardZoneTexts,
-        4);
+        4)
+                    .list;
     lists_[8] = AddLabelledList(second, this, "Label7(6)", "لطفا نوع پهنه را انتخاب نماييد",
-        "List8", seismic::kHazardClassTexts, 2);
+        "List8", seismic::kHazardClassTexts, 2)
+                    .list;
     auto *town = new QHBoxLayout;
     townLabel_ = OwnLabel(this, QStringLiteral("SheetTown"), kNoTown);
     townLabel_->setWordWrap(true);
@@ -160,15 +167,17 @@ QLayout *Form_Sheet::MakeSite()
     town->addWidget(townLabel_, 1);
     town->addWidget(townClear_);
     second->insertLayout(second->indexOf(lists_[2]) + 1, town);
-    AddTownButton(this, second, lists_[2], lists_[8],
-        [this](const seismic::Town &chosen) { SetTown(chosen); });
+    towns::AddTownButton(
+        this, second, lists_[2], lists_[8], [this](const towns::Town &chosen) { SetTown(chosen); });
     second->addStretch();
 
     auto *third = new QVBoxLayout;
     lists_[3] = AddLabelledList(third, this, "Label7(1)", "لطفا تيپ زمين را انتخاب نماييد", "List3",
-        seismic::kSoilTypeTexts, 5);
+        seismic::kSoilTypeTexts, 5)
+                    .list;
     lists_[4] = AddLabelledList(third, this, "Label7(2)", "ضريب اهميت ساختمان را انتخاب کنيد ",
-        "List4", seismic::kImportanceGroupTexts, 4);
+        "List4", seismic::kImportanceGroupTexts, 4)
+                    .list;
     third->addStretch();
 
     auto *columns = new QHBoxLayout;
@@ -190,22 +199,23 @@ QLayout *Form_Sheet::MakeDirection(int direction)
     const std::string periodLabel = ("Label5" + name).toStdString();
     const std::string periodList = ("List5" + name).toStdString();
     periodSystems_[slot] = AddLabelledList(column, this, periodLabel.c_str(),
-        "لطفا سيستم ساختمان را انتخاب نماييد  ", periodList.c_str(), seismic::kPeriodSystemTexts,
-        5);
+        "لطفا سيستم ساختمان را انتخاب نماييد  ", periodList.c_str(), seismic::kPeriodSystemTexts, 5)
+                               .list;
     const std::string systemLabel = ("Label6" + name).toStdString();
     const std::string systemList = ("List6" + name).toStdString();
     // Two of these stand side by side, narrower than the calculators' own: the system names are
     // all wider than the list and scroll sideways, so their widths need not be measured here.
     column->addWidget(MakeLabel(
         this, Qs(systemLabel), "لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد "));
-    lateralSystems_[slot] = formkit::MakeList(this, Qs(systemList), SystemEntries());
+    lateralSystems_[slot] = formkit::MakeList(this, Qs(systemList), calculators::SystemEntries());
     lateralSystems_[slot]->setMinimumWidth(380);
     formkit::FitRows(lateralSystems_[slot], 6, true);
     column->addWidget(lateralSystems_[slot]);
     const std::string boxLabel = ("LabelT" + name).toStdString();
-    periods_[slot] = AddInputRow(
+    const formkit::InputRow period = AddInputRow(
         column, this, boxLabel.c_str(), kSheetPeriodCaptions[slot], kSheetPeriodBoxes[slot]);
-    formkit::InReadingOrder(findChild<QLabel *>(QString::fromStdString(boxLabel)));
+    formkit::InReadingOrder(period.label);
+    periods_[slot] = period.box;
     periods_[slot]->setPlaceholderText(Qs("داده نشده"));
     periods_[slot]->setToolTip(Qs("زمان تناوب تحلیلی این جهت از برنامه تحلیل، به ثانیه؛ خالی "
                                   "بگذارید تا زمان تناوب تجربی به کار رود."));
@@ -230,20 +240,29 @@ QLayout *Form_Sheet::MakeResults()
     ++line;
     const auto section = [&](const char *name, std::string_view text) {
         QLabel *heading = OwnLabel(this, QString::fromLatin1(name), text);
-        Emphasise(heading, kSectionColour);
+        Emphasise(heading, QColor(formkit::kSectionColour));
         table->addWidget(heading, line++, 0, 1, 3);
     };
-    for (const SheetRowKey &key : kSheetRowKeys) {
-        const std::string_view name = key.key;
-        if (name == "T")
-            section("SectionPeriods", "زمان تناوب");
-        else if (name == "B1")
-            section("SectionDesign", "ضرایب طرح در زمان تناوب طرح");
-        else if (name == "driftB1")
-            section("SectionDrift", "ضرایب کنترل تغییر مکان جانبی با T(Etabs)\u200E");
-        const QString id = QString::fromLatin1(key.key);
+    std::optional<Section> current;
+    for (const QuantityInfo &info : kQuantities) {
+        if (info.section != current) {
+            current = info.section;
+            switch (info.section) {
+            case Section::Periods:
+                section("SectionPeriods", "زمان تناوب");
+                break;
+            case Section::Design:
+                section("SectionDesign", "ضرایب طرح در زمان تناوب طرح");
+                break;
+            case Section::Drift:
+                section("SectionDrift", "ضرایب کنترل تغییر مکان جانبی با T(Etabs)\u200E");
+                break;
+            }
+        }
+        const QString id = QString::fromLatin1(info.key);
         table->addWidget(
-            OwnLabel(this, QStringLiteral("Caption(") + id + QLatin1Char(')'), key.label), line, 0);
+            OwnLabel(this, QStringLiteral("Caption(") + id + QLatin1Char(')'), info.caption), line,
+            0);
         for (int direction = 0; direction < kSheetDirections; ++direction) {
             QLabel *value = MakeLabel(this,
                 Qs(kSheetDirectionNames[static_cast<std::size_t>(direction)]) + QLatin1Char('(')
@@ -262,7 +281,7 @@ QLayout *Form_Sheet::MakeResults()
     for (const std::string_view name : kSheetDirectionNames) {
         QLabel *heading = OwnLabel(this, QStringLiteral("Notes") + Qs(name),
             "زمان تناوب طرح و کنترل‌ها، جهت " + std::string(name));
-        Emphasise(heading, kSectionColour);
+        Emphasise(heading, QColor(formkit::kSectionColour));
         notes->addWidget(heading);
         for (const char *part : { "(Case)", "(Checks)" }) {
             QLabel *note = OwnLabel(this, Qs(name) + QLatin1String(part), " ");
@@ -299,20 +318,19 @@ void Form_Sheet::MakeButtons()
         { "OpenProject", "باز کردن پروژه",
             "ورودی‌های برگه را از یک پرونده پروژه می‌خواند." },
     };
-    QPushButton *command1 = AddButtonRow(footer(), this, buttons);
-    for (const ButtonSpec &button : buttons)
-        formkit::InReadingOrder(findChild<QPushButton *>(QLatin1String(button.name)));
+    const std::vector<QPushButton *> made = AddButtonRow(footer(), this, buttons);
+    for (QPushButton *button : made)
+        formkit::InReadingOrder(button);
+    QPushButton *command1 = made[0];
     SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_Sheet::Command1_Click);
-    copy_ = findChild<QPushButton *>(QStringLiteral("CopyLoadPatterns"));
+    connect(made[1], &QPushButton::clicked, this, &Form_Sheet::Command3_Click);
+    copy_ = made[2];
     copy_->setEnabled(false);
     connect(copy_, &QPushButton::clicked, this, &Form_Sheet::Copy);
-    connect(findChild<QPushButton *>(QStringLiteral("SaveProject")), &QPushButton::clicked, this,
-        [this] { Save(); });
-    connect(findChild<QPushButton *>(QStringLiteral("SaveProjectAs")), &QPushButton::clicked, this,
-        [this] { SaveAs(); });
-    connect(findChild<QPushButton *>(QStringLiteral("OpenProject")), &QPushButton::clicked, this,
-        &Form_Sheet::Open);
+    connect(made[3], &QPushButton::clicked, this, [this] { Save(); });
+    connect(made[4], &QPushButton::clicked, this, [this] { SaveAs(); });
+    connect(made[5], &QPushButton::clicked, this, &Form_Sheet::Open);
 }
 
 void Form_Sheet::WatchForChanges()
@@ -348,8 +366,9 @@ void Form_Sheet::FollowInputs()
 SheetInputs Form_Sheet::ReadInputs() const
 {
     SheetInputs in { formkit::Utf8(text1_), formkit::Utf8(text2_), SelectedIndex(lists_[1]),
-        SelectedIndex(lists_[2]), SelectedIndex(lists_[3]), SelectedIndex(lists_[4]),
-        SelectedIndex(lists_[7]), SelectedIndex(lists_[8]), {} };
+        { SelectedIndex(lists_[2]), SelectedIndex(lists_[3]), SelectedIndex(lists_[4]),
+            SelectedIndex(lists_[8]) },
+        SelectedIndex(lists_[7]), {} };
     for (std::size_t slot = 0; slot < in.directions.size(); ++slot)
         in.directions[slot] = { SelectedIndex(periodSystems_[slot]),
             SelectedIndex(lateralSystems_[slot]), formkit::Utf8(periods_[slot]) };
@@ -391,19 +410,18 @@ void Form_Sheet::Copy()
         Qs("مقادیر C و K این الگوهای بار در حافظه کپی شد: ") + patterns.join(QStringLiteral("، ")));
 }
 
-QString Form_Sheet::TownLine(
-    const std::optional<seismic::Town> &town, std::optional<int> zone) const
+QString Form_Sheet::TownLine(const std::optional<towns::Town> &town, std::optional<int> zone) const
 {
     if (!town)
         return Qs(kNoTown);
-    QString line = formkit::DescribeTown(*town);
+    QString line = towns::DescribeTown(*town);
     if (zone && *zone != town->zoneIndex())
         line += Qs("؛ پهنه برگزیده در برگه با پهنه این شهر در فهرست یکی نیست و پهنه برگزیده به "
                    "کار می‌رود");
     return line;
 }
 
-void Form_Sheet::SetTown(const std::optional<seismic::Town> &town)
+void Form_Sheet::SetTown(const std::optional<towns::Town> &town)
 {
     if (town_ == town)
         return;
@@ -414,22 +432,28 @@ void Form_Sheet::SetTown(const std::optional<seismic::Town> &town)
     FollowInputs();
 }
 
-std::optional<QString> Form_Sheet::ReportHtml()
+std::optional<QString> Form_Sheet::ReportHtml() const
 {
-    if (!calculated_) {
-        ShowError(Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» حساب "
-                     "کنید."));
+    if (!ResultsAnswerInputs())
         return std::nullopt;
-    }
-    if (!ResultsAnswerInputs()) {
-        ShowError(Qs(kOutOfDate));
-        return std::nullopt;
-    }
     SheetReportFacts facts { ZARIB_CREDIT, Today(),
         path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
-        calculated_->town ? TownLine(calculated_->town, calculated_->inputs.zone).toStdString()
+        calculated_->town ? TownLine(calculated_->town, calculated_->inputs.site.zone).toStdString()
                           : std::string() };
     return Qs(SheetReportHtml(calculated_->inputs, calculated_->result, calculated_->texts, facts));
+}
+
+void Form_Sheet::Command3_Click()
+{
+    const std::optional<QString> html = ReportHtml();
+    if (!html) {
+        ShowError(calculated_ ? Qs(kOutOfDate)
+                              : Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» "
+                                   "حساب کنید."));
+        return;
+    }
+    formkit::PrintHtmlReport(this, *html, QStringLiteral("Zarib2800 building sheet"),
+        QStringLiteral("building-sheet-2800.pdf"));
 }
 
 bool Form_Sheet::SaveProject(const QString &path)
@@ -484,11 +508,11 @@ void Form_Sheet::Fill(const SheetProject &project)
     text1_->setText(QString::fromStdString(in.height));
     text2_->setText(QString::fromStdString(in.weight));
     Choose(lists_[1], in.infill);
-    Choose(lists_[2], in.zone);
-    Choose(lists_[3], in.soil);
-    Choose(lists_[4], in.importance);
+    Choose(lists_[2], in.site.zone);
+    Choose(lists_[3], in.site.soil);
+    Choose(lists_[4], in.site.importance);
     Choose(lists_[7], in.increase);
-    Choose(lists_[8], in.hazardClass);
+    Choose(lists_[8], in.site.hazardClass);
     for (std::size_t slot = 0; slot < in.directions.size(); ++slot) {
         Choose(periodSystems_[slot], in.directions[slot].periodSystem);
         Choose(lateralSystems_[slot], in.directions[slot].lateralSystem);
@@ -574,4 +598,4 @@ void Form_Sheet::UpdateTitle()
     setWindowModified(changed_);
 }
 
-} // namespace calculators
+} // namespace sheet

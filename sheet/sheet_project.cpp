@@ -1,4 +1,4 @@
-#include "calculators/sheet_project.h"
+#include "sheet/sheet_project.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 
 #include "seismic/seismic.h"
 
-namespace calculators {
+namespace sheet {
 namespace {
 
 QJsonValue Choice(std::optional<int> choice)
@@ -112,11 +112,11 @@ QByteArray SheetProjectDocument(const SheetProject &project)
     root.insert(QStringLiteral("height"), Text(in.height));
     root.insert(QStringLiteral("weight"), Text(in.weight));
     root.insert(QStringLiteral("infill"), Choice(in.infill));
-    root.insert(QStringLiteral("zone"), Choice(in.zone));
-    root.insert(QStringLiteral("soil"), Choice(in.soil));
-    root.insert(QStringLiteral("importance"), Choice(in.importance));
+    root.insert(QStringLiteral("zone"), Choice(in.site.zone));
+    root.insert(QStringLiteral("soil"), Choice(in.site.soil));
+    root.insert(QStringLiteral("importance"), Choice(in.site.importance));
     root.insert(QStringLiteral("increase"), Choice(in.increase));
-    root.insert(QStringLiteral("hazardClass"), Choice(in.hazardClass));
+    root.insert(QStringLiteral("hazardClass"), Choice(in.site.hazardClass));
     if (project.town) {
         QJsonObject town;
         town.insert(QStringLiteral("province"), Text(Utf8(project.town->province)));
@@ -171,11 +171,11 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
     in.height = read.Typed("height");
     in.weight = read.Typed("weight");
     in.infill = read.Selection("infill", static_cast<int>(seismic::kInfillTexts.size()));
-    in.zone = read.Selection("zone", seismic::kHazardZoneCount);
-    in.soil = read.Selection("soil", seismic::kSoilTypeCount);
-    in.importance = read.Selection("importance", seismic::kImportanceGroupCount);
+    in.site.zone = read.Selection("zone", seismic::kHazardZoneCount);
+    in.site.soil = read.Selection("soil", seismic::kSoilTypeCount);
+    in.site.importance = read.Selection("importance", seismic::kImportanceGroupCount);
     in.increase = read.Selection("increase", static_cast<int>(seismic::kIncreaseTexts.size()));
-    in.hazardClass = read.Selection("hazardClass", seismic::kHazardClassCount);
+    in.site.hazardClass = read.Selection("hazardClass", seismic::kHazardClassCount);
 
     const QJsonValue town = read.Field("town");
     if (town.isObject()) {
@@ -185,7 +185,7 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
         if (!province.isString() || !name.isString())
             return Refuse(ProjectProblem::Damaged);
         project.town
-            = seismic::FindTown(province.toString().toStdString(), name.toString().toStdString());
+            = towns::FindTown(province.toString().toStdString(), name.toString().toStdString());
         if (!project.town)
             return Refuse(ProjectProblem::Damaged);
     } else if (!town.isNull()) {
@@ -216,4 +216,4 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
     return project;
 }
 
-} // namespace calculators
+} // namespace sheet

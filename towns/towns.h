@@ -1,5 +1,5 @@
 // The towns of Appendix 1 of the Standard with their relative hazard zones, compiled in from
-// seismic/data/town-zones.tsv, and a search that finds a town however the user types its name.
+// towns/data/town-zones.tsv, and a search that finds a town however the user types its name.
 //
 // The list helps to choose the zone; it is not the authority. Whatever shows a town shows its
 // province, zone and row together, and the zone is to be checked against Appendix 1 before
@@ -14,7 +14,9 @@
 
 #include "seismic/seismic.h"
 
-namespace seismic {
+namespace towns {
+
+using seismic::HazardZone;
 
 struct Town
 {
@@ -62,4 +64,4 @@ std::string SearchKey(std::string_view text);
 // makes them, then by their bytes so that no two different texts are equal.
 bool PersianLess(std::string_view a, std::string_view b);
 
-} // namespace seismic
+} // namespace towns

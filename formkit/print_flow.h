@@ -1,0 +1,42 @@
+// Putting a report on paper from a window: to the default printer, without a dialog; where there
+// is no printer, or it refuses the report, the window asks whether to save the same report as a
+// PDF file instead. What happened is said in the window's status line: sent, saved, or why not.
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "reports/report_page.h"
+#include "reports/report_print.h"
+
+namespace formkit {
+
+class FormWindow;
+
+// A report as the printer takes it and as a PDF document.
+struct Printable
+{
+    std::function<reports::PrintResult()> print;
+    std::function<QByteArray()> pdf; // empty when it could not be made
+    QString suggestedName; // of the PDF file
+};
+
+void PrintOrOfferPdf(FormWindow *window, const Printable &printable);
+
+// The one-page report of a calculator.
+void PrintPage(FormWindow *window, const reports::Page &page);
+// A report of several pages written as HTML; `title` names the print job and the PDF.
+void PrintHtmlReport(
+    FormWindow *window, const QString &html, const QString &title, const QString &suggestedName);
+
+// Tests only: while a sink is set, a report is handed to it instead of the printer, silently. An
+// empty function restores the printer. While only the page sink is set, a report of several pages
+// is dropped silently: a test that walks every window never reaches the printer.
+using ReportSink = std::function<void(const reports::Page &)>;
+void SetReportSinkForTesting(ReportSink sink);
+using HtmlReportSink = std::function<void(const QString &)>;
+void SetHtmlReportSinkForTesting(HtmlReportSink sink);
+
+} // namespace formkit
