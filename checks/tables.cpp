@@ -461,10 +461,12 @@ struct Refused
 class TableReader
 {
 public:
-    TableReader(TableKind kind, const Header &header, const Units &defaults)
+    // `name`: the table's name in refusals (the title given, where it names a table of the kind).
+    TableReader(TableKind kind, const Header &header, const Units &defaults, std::string name)
         : kind_(kind)
         , header_(header)
         , defaults_(defaults)
+        , name_(std::move(name))
     {
         scale_.fill(1.0);
         for (std::size_t f = 0; f < kFields; ++f) {
@@ -619,7 +621,7 @@ public:
     {
         const std::string header
             = column < header_.names.size() ? header_.names[column] : std::string();
-        return { std::string(TableName(kind_)), line, header, std::move(reason) };
+        return { name_, line, header, std::move(reason) };
     }
 
 private:
@@ -641,6 +643,7 @@ private:
     TableKind kind_;
     const Header &header_;
     Units defaults_;
+    std::string name_;
     TableUnits units_;
     std::array<double, kFields> scale_ {};
 };
@@ -895,7 +898,7 @@ ReadOutcome ReadTablesText(std::string_view text, const Units &defaults)
                 // A title alone.
                 if (titled)
                     throw Refused {
-                        { std::string(TableName(*titled)), titleLine, {},
+                        { title, titleLine, {},
                             "این جدول سرستون و سطری ندارد؛ جدول را همراه با سرستون‌هایش کپی کنید." }
                     };
                 read.notes.push_back({ ReadNoteKind::UnknownTableSkipped, std::nullopt,
@@ -922,18 +925,19 @@ ReadOutcome ReadTablesText(std::string_view text, const Units &defaults)
                 continue;
             }
             const TableKind kind = *choice.kind;
+            // Refusals name the table by the title given where it names this kind ("Story Data").
+            const std::string name = titled == kind ? title : std::string(TableName(kind));
             if (!choice.missing.empty()) {
                 std::string list;
                 for (const Field field : choice.missing)
                     list += (list.empty() ? "" : "، ") + ColumnName(kind, field);
-                throw Refused { { std::string(TableName(kind)), headerLine,
-                    ColumnName(kind, choice.missing.front()),
+                throw Refused { { name, headerLine, ColumnName(kind, choice.missing.front()),
                     "ستون «" + ColumnName(kind, choice.missing.front())
                         + "» در سرستون‌های این جدول نیست (ستون‌های نبود: "
                         + list + ")." } };
             }
 
-            TableReader reader(kind, header, defaults);
+            TableReader reader(kind, header, defaults, name);
             std::size_t row = rowsBegin;
             if (row < rowsEnd) {
                 const std::vector<std::string> cells = SplitCells(lines[row].text, separator);
@@ -943,7 +947,7 @@ ReadOutcome ReadTablesText(std::string_view text, const Units &defaults)
                 }
             }
             if (row >= rowsEnd)
-                throw Refused { { std::string(TableName(kind)), headerLine, {},
+                throw Refused { { name, headerLine, {},
                     "این جدول سطری ندارد؛ جدول را همراه با سطرهایش کپی کنید." } };
 
             const auto slot = static_cast<std::size_t>(kind);
@@ -1080,26 +1084,38 @@ bool IsBase(std::string_view story)
 std::vector<std::string> StoriesOf(const TableSet &set)
 {
     std::vector<std::string> stories;
-    std::unordered_set<std::string> known;
-    const auto add = [&](const std::string &story) {
-        if (!IsBase(story) && known.insert(story).second)
-            stories.push_back(story);
-    };
     if (set.heights) {
+        std::unordered_set<std::string> known;
         for (const HeightRow &row : set.heights->rows)
-            add(row.story);
+            if (!IsBase(row.story) && known.insert(row.story).second)
+                stories.push_back(row.story);
         return stories;
     }
-    const auto addAll = [&](const auto &table) {
-        if (table)
-            for (const auto &row : table->rows)
-                add(row.story);
+    // Each table lists its stories top down; a story one table has and another lacks goes in
+    // after the story above it in its own table, so that the orders merge.
+    const auto merge = [&](const auto &table) {
+        if (!table)
+            return;
+        std::size_t at = 0;
+        const std::string *previous = nullptr;
+        for (const auto &row : table->rows) {
+            if ((previous && row.story == *previous) || IsBase(row.story))
+                continue;
+            previous = &row.story;
+            const auto found = std::find(stories.begin(), stories.end(), row.story);
+            if (found != stories.end()) {
+                at = static_cast<std::size_t>(found - stories.begin()) + 1;
+                continue;
+            }
+            stories.insert(stories.begin() + static_cast<std::ptrdiff_t>(at), row.story);
+            ++at;
+        }
     };
-    addAll(set.storyDrifts);
-    addAll(set.diaphragmDrifts);
-    addAll(set.storyMaxAvgDrifts);
-    addAll(set.displacements);
-    addAll(set.storyForces);
+    merge(set.storyDrifts);
+    merge(set.diaphragmDrifts);
+    merge(set.storyMaxAvgDrifts);
+    merge(set.displacements);
+    merge(set.storyForces);
     return stories;
 }
 

@@ -233,7 +233,8 @@ std::variant<TableRefusal, std::vector<ReadNote>> PasteTables(
 bool IsBase(std::string_view story);
 
 // The stories above the base, from the story heights where given (in their order), otherwise from
-// every table that names stories (in the order they are first met).
+// every table that names stories, their orders merged (top down, as the analysis program lists
+// them).
 std::vector<std::string> StoriesOf(const TableSet &set);
 
 } // namespace checks

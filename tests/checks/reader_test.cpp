@@ -371,6 +371,8 @@ const RefusalCase kRefusals[] = {
         { "Base Reactions", 3, "FX", "«kip»" } },
     { "an unknown unit of length", "Story\tHeight\n\tft\nStory1\t10\n",
         { "Story Definitions", 2, "Height", "«ft»" } },
+    { "the title given names the table", "TABLE:  Story Data\nStory\tHeight\n\tft\nStory1\t10\n",
+        { "Story Data", 3, "Height", "«ft»" } },
     { "a title alone", "TABLE:  Story Drifts\n", { "Story Drifts", 1, "", "سرستون" } },
     { "a header without rows", kDriftsHeader + "\n", { "Story Drifts", 2, "", "سطری ندارد" } },
     { "a header and a units row without rows", "Output Case\tFX\tFY\n\tkN\tkN\n",
