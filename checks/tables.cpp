@@ -501,8 +501,20 @@ public:
     bool IsUnitsRow(const std::vector<std::string> &cells) const
     {
         for (const Field key : { Field::Story, Field::Name, Field::Case }) {
-            if (const auto column = header_.column[static_cast<std::size_t>(key)])
-                return *column >= cells.size() || cells[*column].empty();
+            const auto column = header_.column[static_cast<std::size_t>(key)];
+            if (!column)
+                continue;
+            if (*column < cells.size() && !cells[*column].empty())
+                return false;
+            // A row of data that lacks its story still has its numbers.
+            for (std::size_t f = 0; f < kFields; ++f) {
+                const auto number = header_.column[f];
+                if (number && DimensionOf(kind_, static_cast<Field>(f)) != Dimension::None
+                    && *number < cells.size()
+                    && std::holds_alternative<double>(ParseNumber(cells[*number])))
+                    return false;
+            }
+            return true;
         }
         return false;
     }

@@ -352,6 +352,8 @@ const RefusalCase kRefusals[] = {
         { "Story Forces", 1, "VY", "«VY»" } },
     { "text in a number cell", kDriftsHeader + "S2\tEX\tX\t0.001\nS1\tEX\tX\tabc\n",
         { "Story Drifts", 4, "Drift", "«abc» عدد نیست" } },
+    { "a first row without its story", "Output Case\tFX\tFY\n\t-500\t0\n",
+        { "Base Reactions", 2, "Output Case", "خالی" } },
     { "an empty number cell", kDriftsHeader + "S1\tEX\tX\t\n",
         { "Story Drifts", 3, "Drift", "خالی" } },
     { "a row cut short", kDriftsHeader + "S2\tEX\tX\t0.001\nS1\tEX\n",
