@@ -366,14 +366,19 @@ std::optional<StaticCase> LargestCase(const TableSet &tables, RoleCache &roles, 
     return chosen;
 }
 
+// A case with a base shear comes before one without (a plain case named only in the drift tables
+// gives way to an eccentric case of the force tables).
 std::optional<StaticCase> DesignCase(const TableSet &tables, RoleCache &roles, Direction d)
 {
     const auto plain = LargestCase(tables, roles, d,
         [](const RoleParts &p) { return p.family == RoleFamily::Design && !p.eccentric; });
-    if (plain)
+    if (plain && plain->baseShear)
         return plain;
-    return LargestCase(tables, roles, d,
+    const auto eccentric = LargestCase(tables, roles, d,
         [](const RoleParts &p) { return p.family == RoleFamily::Design && p.eccentric; });
+    if (eccentric && eccentric->baseShear)
+        return eccentric;
+    return plain ? plain : eccentric;
 }
 
 } // namespace

@@ -469,6 +469,11 @@ TEST(Scaling, TheStaticCaseIsThePlainDesignCaseElseTheLargestEccentricOne)
     EXPECT_EQ(chosen->name, "EXP");
     ExpectNear(chosen->baseShear, 520, "its base shear");
     EXPECT_FALSE(DesignStaticCase(eccentric.tables, kRoles, Y));
+
+    // Without Base Reactions, by the story shears: a plain case without any gives way.
+    Building forces;
+    forces.Drift("S1", "EX", X, 0.001).Force("S1", "EXP", 0, 300, 0).Force("S1", "EXN", 0, 310, 0);
+    EXPECT_EQ(DesignStaticCase(forces.tables, kRoles, X)->name, "EXN");
 }
 
 TEST(Scaling, ScalesTheSpectralDriftCasesAgainstTheStaticDriftCaseAndYOnFY)
