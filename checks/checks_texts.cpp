@@ -243,8 +243,8 @@ std::string MissingText(Missing missing, const std::string &detail)
 std::string ClauseText(std::string_view clause)
 {
     return "استاندارد 2800، ویرایش چهارم، بند " + std::string(clause)
-        + "، چنان‌که در این برنامه خوانده شده است؛ این بند و عددهای آن را با متن استاندارد "
-          "بسنجید.";
+        + "، چنان‌که در این برنامه خوانده شده است؛ این بند، رابطه‌ها و عددهای آن را با متن "
+          "استاندارد بسنجید.";
 }
 
 std::string RefusalText(const TableRefusal &refusal)

@@ -121,7 +121,7 @@ TEST(ChecksTexts, NamesTheClauseAsReadAndRemindsWhatTheCheckLeavesOut)
     const ChecksTexts t = WriteChecks(RunChecks(b.tables, kRoles, {}));
     EXPECT_EQ(t.drift.clause,
         "استاندارد 2800، ویرایش چهارم، بند 3-5 (در طبقات نامنظم پیچشی بند 3-5-4)، چنان‌که در این "
-        "برنامه خوانده شده است؛ این بند و عددهای آن را با متن استاندارد بسنجید.");
+        "برنامه خوانده شده است؛ این بند، رابطه‌ها و عددهای آن را با متن استاندارد بسنجید.");
     for (const auto &[clause, text] : { std::pair { "3-3-7-3", &t.torsion.clause },
              std::pair { "3-4-1-4", &t.scaling.clause }, std::pair { "3-6", &t.stability.clause } })
         EXPECT_EQ(*text, ClauseText(clause));
