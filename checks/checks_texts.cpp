@@ -335,8 +335,9 @@ CheckTexts WriteDrift(const DriftResult &drift)
             Or(row.maximum, Drift), Or(row.average, Drift),
             Or(row.irregularityRatio,
                 [&](double v) { return Ratio(v) + (row.ratioFromTorsion ? " (کنترل پیچش)" : ""); }),
-            std::string(DriftUsedText(row.used)), Or(row.elastic, Drift),
-            Or(cd, [](double v) { return FormatShortest(v); }), Or(row.amplified, Drift), allowed,
+            row.elastic ? std::string(DriftUsedText(row.used)) : std::string(kNoValue),
+            Or(row.elastic, Drift), Or(cd, [](double v) { return FormatShortest(v); }),
+            Or(row.amplified, Drift), allowed,
             Or(row.demand, [](double v) { return Compared(v, kRatioDecimals, { 1.0 }); }),
             std::string(VerdictText(row.verdict)) });
         anyMaximumOnly = anyMaximumOnly || row.used == DriftUsed::MaximumOnly;

@@ -134,6 +134,21 @@ TEST(ChecksTexts, NamesTheClauseAsReadAndRemindsWhatTheCheckLeavesOut)
         (std::vector<std::string> { "Δm/h: بدون مقدار؛ ضریب Cd این جهت داده نشده است" }));
 }
 
+TEST(ChecksTexts, ARowWithoutAValueShowsDashesAndSaysWhy)
+{
+    Building b;
+    b.StoryDrift("S1", "EX-drift", X, 0.0096, 0.0064); // lengths, and no story height
+    ChecksInputs inputs;
+    inputs.cd = { 5.5, 5.5 };
+    const CheckTexts t = WriteDrift(CheckDrift(b.tables, kRoles, inputs, {}));
+    EXPECT_EQ(t.table.rows.at(0),
+        (std::vector<std::string> { "S1", "EX-drift", "X", "Story Max Over Avg Drifts", "—", "—",
+            "—", "—", "—", "5.5", "—", "0.025", "—", "بدون مقدار" }));
+    EXPECT_EQ(t.formulas.at(0),
+        "Δm/h: بدون مقدار؛ ارتفاع این طبقه داده نشده است (جدول Story Definitions یا Story Data "
+        "را بچسبانید)");
+}
+
 TEST(ChecksTexts, AValueBesideItsLimitIsNotShownAsTheLimit)
 {
     Building b;
