@@ -113,7 +113,9 @@ struct PeriodRow
 struct PeriodsResult
 {
     bool given = false; // whether there was a modal table
-    MassRatioForm form = MassRatioForm::Fraction; // as the table wrote the ratios
+    // As the table wrote the ratios: percentages where any ratio or sum is above 1.0001 (a sum of
+    // fractions rounded to 1.0001 is still a fraction).
+    MassRatioForm form = MassRatioForm::Fraction;
     std::vector<PeriodRow> rows; // X then Y; a direction with no mass in any mode has none
     std::vector<std::string> otherCases; // modal cases beside the one used (the first)
 };
@@ -205,6 +207,8 @@ struct DriftResult
     std::vector<SetAsideRow> setAside;
 };
 
+// The drift cases are those of the roles drift X and Y and spectral drift X and Y (a building whose
+// drift is checked with the spectral results); `torsion` decides which stories are irregular.
 DriftResult CheckDrift(const TableSet &tables, const CaseRoles &roles, const ChecksInputs &inputs,
     const TorsionResult &torsion);
 
