@@ -35,7 +35,7 @@ startup
 echo "== windows"
 screen "$bin/windows_bench" 2>/dev/null
 echo
-for bench in "$bin"/model_bench "$bin"/stories_bench; do
+for bench in "$bin"/model_bench "$bin"/stories_bench "$bin"/checks_bench; do
   echo "== $(basename "$bench")"
   "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
 done
