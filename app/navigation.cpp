@@ -15,6 +15,7 @@
 #include "calculators/Form_TarvanH.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "checks/Form_Checks.h"
 #include "formkit/desktop.h"
 #include "formkit/formkit.h"
 #include "sheet/Form_Sheet.h"
@@ -28,6 +29,14 @@ template <typename Window> QDialog *Make(QWidget *parent)
     return new Window(parent);
 }
 
+// The building sheet with the parts built on it: the checks after the analysis.
+QDialog *MakeSheet(QWidget *parent)
+{
+    auto *sheet = new sheet::Form_Sheet(parent);
+    checks::AttachChecks(sheet);
+    return sheet;
+}
+
 // The program's whole map: opener, button, the window it opens.
 const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command2", &Make<calculators::Form_Tarvan> },
@@ -35,7 +44,7 @@ const NavigationRule kNavigation[] = {
     { "Form_MAINS", "Command3", &Make<calculators::Form_Tarvan2SYSTEM> },
     { "Form_MAINS", "Command8", &Make<calculators::Form_Tarvanzb> },
     { "Form_MAINS", "Command1", &Make<Form_Message> },
-    { "Form_MAINS", "Command9", &Make<sheet::Form_Sheet> },
+    { "Form_MAINS", "Command9", &MakeSheet },
     { "Form_Tarvan", "Command2", &Make<stories::Form_EQ> },
     { "Form_Tarvan", "Command4", &Make<Form_PAHNEBANDI> },
     { "Form_Tarvan", "Command5", &Make<Form_C1> },
@@ -44,6 +53,7 @@ const NavigationRule kNavigation[] = {
     { "Form_Tarvan2SYSTEM", "Command4", &calculators::MakeForm_TarvanH2 },
     { "Form_Tarvanzb", "Command2", &Make<form_Z1> },
     { "Form_Tarvanzb", "Command3", &Make<form_Z2> },
+    { "Form_Sheet", "OpenChecks", &Make<checks::Form_Checks> },
 };
 
 const ActionRule kActions[] = {

@@ -37,10 +37,4 @@ std::string_view VerdictKey(StabilityVerdict verdict); // "pdelta-not-needed", .
 std::string_view MissingKey(Missing missing); // "cd", "story-height", ...
 std::string_view FactorKey(ScalingFactor factor); // "regular", "irregular", "extreme"
 
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 passed through, a
-// byte that is not part of valid UTF-8 written as U+FFFD.
-std::string JsonString(std::string_view text);
-// A finite double in its shortest round-trip form (std::to_chars).
-std::string JsonNumber(double value);
-
 } // namespace checks

@@ -847,6 +847,31 @@ bool Has(const TableSet &set, TableKind kind)
     return UnitsOf(set, kind).has_value();
 }
 
+std::size_t RowCount(const TableSet &set, TableKind kind)
+{
+    const auto rows
+        = [](const auto &table) -> std::size_t { return table ? table->rows.size() : 0; };
+    switch (kind) {
+    case TableKind::ModalMass:
+        return rows(set.modal);
+    case TableKind::StoryDrifts:
+        return rows(set.storyDrifts);
+    case TableKind::DiaphragmDrifts:
+        return rows(set.diaphragmDrifts);
+    case TableKind::StoryMaxAvgDrifts:
+        return rows(set.storyMaxAvgDrifts);
+    case TableKind::StoryMaxAvgDisplacements:
+        return rows(set.displacements);
+    case TableKind::StoryHeights:
+        return rows(set.heights);
+    case TableKind::BaseReactions:
+        return rows(set.baseReactions);
+    case TableKind::StoryForces:
+        break;
+    }
+    return rows(set.storyForces);
+}
+
 std::optional<TableUnits> UnitsOf(const TableSet &set, TableKind kind)
 {
     const auto units = [](const auto &table) -> std::optional<TableUnits> {

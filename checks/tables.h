@@ -62,6 +62,8 @@ struct Units
 {
     LengthUnit length = LengthUnit::Metre;
     ForceUnit force = ForceUnit::TonneForce;
+
+    friend bool operator==(const Units &, const Units &) = default;
 };
 
 // The units a table was read in, for its columns of each kind (none where it has no such column).
@@ -170,6 +172,8 @@ struct TableSet
 };
 
 bool Has(const TableSet &set, TableKind kind);
+// The rows of the set's table of that kind (0 where it has none).
+std::size_t RowCount(const TableSet &set, TableKind kind);
 // The units a table of the set was read in (none where the set has no such table).
 std::optional<TableUnits> UnitsOf(const TableSet &set, TableKind kind);
 

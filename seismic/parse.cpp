@@ -46,7 +46,9 @@ bool ToAscii(std::string_view text, std::string &out)
 
 } // namespace
 
-std::variant<float, ParseError> ParseSingle(std::string_view text)
+namespace {
+
+template <typename Number> std::variant<Number, ParseError> Parse(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -74,13 +76,25 @@ std::variant<float, ParseError> ParseSingle(std::string_view text)
     if (number.front() != '.' && (number.front() < '0' || number.front() > '9'))
         return ParseError::NotANumber;
 
-    float value = 0.0f;
+    Number value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range)
         return ParseError::OutOfRange;
     if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value))
         return ParseError::NotANumber;
     return negative ? -value : value;
+}
+
+} // namespace
+
+std::variant<float, ParseError> ParseSingle(std::string_view text)
+{
+    return Parse<float>(text);
+}
+
+std::variant<double, ParseError> ParseDouble(std::string_view text)
+{
+    return Parse<double>(text);
 }
 
 } // namespace seismic

@@ -17,5 +17,8 @@ enum class ParseError {
 
 // The parsed value, or why the text is refused. `text` is UTF-8.
 std::variant<float, ParseError> ParseSingle(std::string_view text);
+// The same, into double precision: the inputs of the checks after the analysis, whose tables
+// carry doubles.
+std::variant<double, ParseError> ParseDouble(std::string_view text);
 
 } // namespace seismic

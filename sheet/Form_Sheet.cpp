@@ -317,6 +317,9 @@ void Form_Sheet::MakeButtons()
             "ورودی‌های برگه را در پرونده تازه‌ای ذخیره می‌کند." },
         { "OpenProject", "باز کردن پروژه",
             "ورودی‌های برگه را از یک پرونده پروژه می‌خواند." },
+        { "OpenChecks", "کنترل‌های پس از تحلیل ...",
+            "جدول‌های برنامه تحلیل را می‌خواند و زمان تناوب، تغییر مکان جانبی، پیچش و Aj، مقیاس "
+            "برش پایه طیفی و ضریب پایداری را کنترل می‌کند." },
     };
     const std::vector<QPushButton *> made = AddButtonRow(footer(), this, buttons);
     for (QPushButton *button : made)
@@ -377,7 +380,27 @@ SheetInputs Form_Sheet::ReadInputs() const
 
 SheetProject Form_Sheet::Project() const
 {
-    return { ReadInputs(), town_ };
+    SheetProject project { ReadInputs(), town_, otherParts_ };
+    for (const ProjectPart *part : parts_)
+        project.parts[part->Key()] = part->Saved();
+    return project;
+}
+
+void Form_Sheet::Attach(ProjectPart *part)
+{
+    part->setParent(this);
+    parts_.push_back(part);
+    connect(part, &ProjectPart::changed, this, [this] { MarkChanged(); });
+}
+
+bool Form_Sheet::SetAnalyticalPeriods(
+    const std::array<std::optional<QString>, kSheetDirections> &periods)
+{
+    for (std::size_t slot = 0; slot < periods.size(); ++slot)
+        if (periods[slot])
+            periods_[slot]->setText(*periods[slot]);
+    Command1_Click();
+    return calculated_.has_value();
 }
 
 void Form_Sheet::Command1_Click()
@@ -487,7 +510,31 @@ bool Form_Sheet::OpenProject(const QString &path)
         ShowError(refusal->message + QLatin1Char(' ') + formkit::IsolatedPath(path));
         return false;
     }
-    Fill(std::get<SheetProject>(read));
+    const SheetProject &project = std::get<SheetProject>(read);
+    for (const ProjectPart *part : parts_) {
+        const auto saved = project.parts.find(part->Key());
+        if (auto refusal = part->Refuse(
+                saved == project.parts.end() ? QJsonValue(QJsonValue::Undefined) : saved->second)) {
+            ShowError(Qs("پرونده پروژه آسیب دیده یا ناقص است و باز نشد؛ برگه تغییری نکرد. ")
+                + *refusal + QLatin1Char(' ') + formkit::IsolatedPath(path));
+            return false;
+        }
+    }
+    Fill(project);
+    otherParts_.clear();
+    for (const auto &[key, value] : project.parts) {
+        const auto claimed = std::find_if(parts_.begin(), parts_.end(),
+            [&key](const ProjectPart *part) { return part->Key() == key; });
+        if (claimed == parts_.end())
+            otherParts_[key] = value;
+    }
+    filling_ = true; // restoring the parts is no change of the project
+    for (ProjectPart *part : parts_) {
+        const auto saved = project.parts.find(part->Key());
+        part->Restore(
+            saved == project.parts.end() ? QJsonValue(QJsonValue::Undefined) : saved->second);
+    }
+    filling_ = false;
     path_ = path;
     changed_ = false;
     UpdateTitle();

@@ -14,12 +14,15 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
 #include "formkit/formkit.h"
 #include "sheet/building_sheet.h"
+#include "sheet/project_part.h"
 #include "sheet/sheet_project.h"
 #include "towns/towns.h"
 
@@ -54,6 +57,15 @@ public:
     std::optional<QString> ReportHtml() const;
     // Prints the report, or says in the status line why it cannot.
     void Command3_Click();
+
+    // The parts built on the sheet that the program attached (the sheet owns them): each is kept
+    // in the project file under its key and marks the project changed when it changes.
+    void Attach(ProjectPart *part);
+    const std::vector<ProjectPart *> &parts() const { return parts_; }
+
+    // Puts analytical periods into the T(Etabs) boxes (a direction without one keeps its box)
+    // and calculates the sheet; false when the sheet refuses its inputs.
+    bool SetAnalyticalPeriods(const std::array<std::optional<QString>, kSheetDirections> &periods);
 
     const QString &projectPath() const { return path_; }
     bool hasUnsavedChanges() const { return changed_; }
@@ -103,6 +115,10 @@ private:
     QPushButton *townClear_ = nullptr;
     QPushButton *copy_ = nullptr;
 
+    std::vector<ProjectPart *> parts_;
+    // Parts a file held that no attached part claims, kept as they were so that saving loses
+    // nothing.
+    std::map<QString, QJsonValue> otherParts_;
     std::optional<towns::Town> town_;
     std::optional<Calculated> calculated_;
     QString path_;

@@ -101,6 +101,16 @@ private:
     bool ok_ = true;
 };
 
+// Whether a key is one of the sheet's own inputs.
+bool SheetKey(const QString &key)
+{
+    for (const char *own : { "format", "version", "height", "weight", "infill", "zone", "soil",
+             "importance", "increase", "hazardClass", "town", "directions" })
+        if (key == QLatin1String(own))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QByteArray SheetProjectDocument(const SheetProject &project)
@@ -136,6 +146,9 @@ QByteArray SheetProjectDocument(const SheetProject &project)
         directions.append(direction);
     }
     root.insert(QStringLiteral("directions"), directions);
+    for (const auto &[key, value] : project.parts)
+        if (!value.isUndefined() && !root.contains(key))
+            root.insert(key, value);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -213,6 +226,12 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
     }
     if (!read.ok())
         return Refuse(ProjectProblem::Damaged);
+    // From version 2 on, every other key is a part built on the sheet.
+    if (number >= 2) {
+        for (auto at = root.begin(); at != root.end(); ++at)
+            if (!SheetKey(at.key()))
+                project.parts[at.key()] = at.value();
+    }
     return project;
 }
 

@@ -2,7 +2,7 @@
 // exactly as typed, the list selections, the town chosen in the lookup), in a small JSON document
 // that names its format and version:
 //
-//     { "format": "zarib2800-building-sheet", "version": 1,
+//     { "format": "zarib2800-building-sheet", "version": 2,
 //       "height": "20", "weight": "1000",
 //       "infill": 1, "zone": 1, "soil": 1, "importance": 2, "increase": 0, "hazardClass": 0,
 //       "town": { "province": "تهران", "name": "تهران" },
@@ -10,15 +10,18 @@
 //         { "name": "X", "periodSystem": 0, "lateralSystem": 19, "analyticalPeriod": "0.9" },
 //         { "name": "Y", "periodSystem": 3, "lateralSystem": 13, "analyticalPeriod": "" } ] }
 //
-// A list left without a selection is null, as is "town" when no town was chosen. Reading is
-// strict: whatever is not exactly such a document is refused as a whole, so that a sheet is
-// never half filled from a damaged file.
+// A list left without a selection is null, as is "town" when no town was chosen. Version 2 adds,
+// under keys of their own, the parts built on the sheet ("checks": see checks/checks_project.h).
+// Reading is strict: whatever is not exactly such a document is refused as a whole, so that a sheet
+// is never half filled from a damaged file.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <variant>
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 
 #include "sheet/building_sheet.h"
@@ -27,18 +30,23 @@
 namespace sheet {
 
 inline constexpr char kSheetProjectFormat[] = "zarib2800-building-sheet";
-inline constexpr int kSheetProjectVersion = 1;
+// Version 2 adds the parts built on the sheet (the checks after the analysis) under keys of their
+// own; a file of version 1 opens as one without parts.
+inline constexpr int kSheetProjectVersion = 2;
 // The longest typed text a project may hold: what a text box of the sheet holds (in UTF-16 units).
 inline constexpr qsizetype kSheetProjectMaxText = 32767;
 // The file name's extension, without the point.
 inline constexpr char kSheetProjectSuffix[] = "z2800";
-// No project file is anywhere near this size; a larger file is not read at all.
-inline constexpr qint64 kSheetProjectMaxBytes = 1 << 20;
+// No project file is anywhere near this size, the tables of the checks included; a larger file is
+// not read at all.
+inline constexpr qint64 kSheetProjectMaxBytes = 64 << 20;
 
 struct SheetProject
 {
     SheetInputs inputs;
     std::optional<towns::Town> town;
+    // The parts built on the sheet, by key, as the file holds them; each part reads its own.
+    std::map<QString, QJsonValue> parts;
 
     friend bool operator==(const SheetProject &, const SheetProject &) = default;
 };

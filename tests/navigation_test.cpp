@@ -62,6 +62,7 @@ TEST(Navigation, EveryButtonOfTheMapOpensItsWindow)
         { "Form_Tarvanzb", "Command3", "form_Z2" },
         { "Form_Tarvan2SYSTEM", "Command2", "Form_TarvanH1" },
         { "Form_Tarvan2SYSTEM", "Command4", "Form_TarvanH2" },
+        { "Form_Sheet", "OpenChecks", "Form_Checks" },
     };
     EXPECT_EQ(app::NavigationMap().size(), std::size(map));
     for (const auto &[opener, button, opened] : map) {

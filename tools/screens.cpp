@@ -18,6 +18,8 @@
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "checks/Form_Checks.h"
+#include "checks/checks_part.h"
 #include "formkit/files.h"
 #include "formkit/fonts.h"
 #include "formkit/formkit.h"
@@ -159,6 +161,43 @@ int main(int argc, char *argv[])
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 formkit::WriteWholeFile(
                     pdf, reports::HtmlPdfDocument(*w.ReportHtml(), QStringLiteral("sheet")));
+            } },
+        { "checks",
+            [](const QString &path) {
+                sheet::Form_Sheet sheet;
+                checks::AttachChecks(&sheet);
+                CalculateSheetExample(&sheet);
+                checks::Form_Checks w(&sheet);
+                const QDir tables(QStringLiteral(ZARIB_SOURCE_DIR "/tests/checks/tables"));
+                for (const char *name : { "story_definitions.tsv", "modal.tsv", "story_drifts.tsv",
+                         "diaphragm_drifts.tsv", "base_reactions.tsv", "story_forces.tsv" })
+                    w.AddFile(tables.filePath(QString::fromLatin1(name)));
+                Type(&w, "PlanDimensionX", "24");
+                Type(&w, "PlanDimensionY", "18");
+                w.findChild<QLineEdit *>(QStringLiteral("PlanDimensionY"))->editingFinished();
+                formkit::PlaceOnScreen(&w, nullptr);
+                w.show();
+                QApplication::processEvents();
+                auto *body = w.findChild<QScrollArea *>(QStringLiteral("Body"));
+                const auto *results = w.findChild<QWidget *>(QStringLiteral("ChecksResults"));
+                body->verticalScrollBar()->setValue(results->y() - 8);
+                Save(&w, path);
+            } },
+        { "checks-whole",
+            [](const QString &path) {
+                sheet::Form_Sheet sheet;
+                checks::AttachChecks(&sheet);
+                CalculateSheetExample(&sheet);
+                checks::Form_Checks w(&sheet);
+                const QDir tables(QStringLiteral(ZARIB_SOURCE_DIR "/tests/checks/tables"));
+                for (const char *name : { "story_definitions.tsv", "modal.tsv", "story_drifts.tsv",
+                         "diaphragm_drifts.tsv", "base_reactions.tsv", "story_forces.tsv" })
+                    w.AddFile(tables.filePath(QString::fromLatin1(name)));
+                w.show();
+                QApplication::processEvents();
+                auto *contents = w.findChild<QWidget *>(QStringLiteral("BodyContents"));
+                contents->resize(contents->sizeHint());
+                contents->grab().save(path);
             } },
         { "eq",
             [](const QString &path) {

@@ -9,6 +9,7 @@
 
 #include "checks/checks_json.h"
 #include "checks/checks_texts.h"
+#include "seismic/json.h"
 #include "tests/checks/checks_fixtures.h"
 
 using namespace checks;
@@ -284,12 +285,12 @@ TEST(ChecksJson, StringsAreEscapedAndUtf8PassesThrough)
         { std::string("a\0b", 3), QString::fromUtf8("a\0b", 3) },
     };
     for (const Case &c : cases) {
-        const std::string json = "[" + JsonString(c.text) + "]";
+        const std::string json = "[" + seismic::JsonString(c.text) + "]";
         EXPECT_EQ(Parsed(json).array()[0].toString(), c.expected) << json;
     }
-    EXPECT_EQ(JsonNumber(0.1), "0.1");
-    EXPECT_EQ(JsonNumber(6.3e-05), "6.3e-05");
-    EXPECT_EQ(JsonNumber(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(seismic::JsonNumber(0.1), "0.1");
+    EXPECT_EQ(seismic::JsonNumber(6.3e-05), "6.3e-05");
+    EXPECT_EQ(seismic::JsonNumber(1.0 / 3.0), "0.3333333333333333");
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
         const QJsonObject root = Parsed(document);
         EXPECT_EQ(root.value(QStringLiteral("format")).toString(),
             QLatin1String("zarib2800-building-sheet"));
-        EXPECT_EQ(root.value(QStringLiteral("version")).toInt(), 1);
+        EXPECT_EQ(root.value(QStringLiteral("version")).toInt(), 2);
     }
     const QJsonObject root = Parsed(SheetProjectDocument(Tower()));
     EXPECT_EQ(root.value(QStringLiteral("height")).toString(), QString::fromUtf8("۲۴٫۵"));
@@ -78,6 +78,26 @@ TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
     const QJsonObject written = root.value(QStringLiteral("town")).toObject();
     EXPECT_EQ(written.value(QStringLiteral("name")).toString().toStdString(), town.name);
     EXPECT_EQ(written.value(QStringLiteral("province")).toString().toStdString(), town.province);
+}
+
+// The parts built on the sheet are kept under their keys; a file of version 1, written before
+// there were parts, opens as a sheet without them.
+TEST(SheetProject, KeepsThePartsAndOpensTheFirstVersion)
+{
+    SheetProject project = Tower();
+    QJsonObject part;
+    part.insert(QStringLiteral("tables"), QJsonArray { QStringLiteral("Story\tDrift") });
+    project.parts[QStringLiteral("checks")] = part;
+    const auto read = ReadSheetProject(SheetProjectDocument(project));
+    ASSERT_TRUE(std::holds_alternative<SheetProject>(read));
+    EXPECT_TRUE(std::get<SheetProject>(read) == project);
+
+    QJsonObject first = Parsed(SheetProjectDocument(Tower()));
+    first.insert(QStringLiteral("version"), 1);
+    first.insert(QStringLiteral("checks"), part); // not a key of the first version: ignored
+    const auto old = ReadSheetProject(Written(first));
+    ASSERT_TRUE(std::holds_alternative<SheetProject>(old));
+    EXPECT_TRUE(std::get<SheetProject>(old) == Tower());
 }
 
 TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
@@ -116,7 +136,7 @@ TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
             },
             ProjectProblem::Damaged },
         { "a later version", changed([](QJsonObject &r) {
-             r.insert(QStringLiteral("version"), 2);
+             r.insert(QStringLiteral("version"), 3);
              r.remove(QStringLiteral("height"));
          }),
             ProjectProblem::Newer },

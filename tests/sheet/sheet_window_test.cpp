@@ -322,7 +322,7 @@ TEST(SheetWindow, ForeignDamagedAndNewerFilesChangeNothing)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray document = file.readAll();
     QJsonObject newer = QJsonDocument::fromJson(document).object();
-    newer.insert(QStringLiteral("version"), 2);
+    newer.insert(QStringLiteral("version"), sheet::kSheetProjectVersion + 1);
     QJsonObject outOfRange = QJsonDocument::fromJson(document).object();
     outOfRange.insert(QStringLiteral("soil"), 9);
 

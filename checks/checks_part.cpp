@@ -1,0 +1,129 @@
+#include "checks/checks_part.h"
+
+#include <algorithm>
+
+#include "sheet/Form_Sheet.h"
+
+namespace checks {
+
+ChecksPart::ChecksPart(sheet::Form_Sheet *sheet)
+    : sheet_(sheet)
+{ }
+
+QString ChecksPart::Key() const
+{
+    return QStringLiteral("checks");
+}
+
+std::optional<QString> ChecksPart::Refuse(const QJsonValue &saved) const
+{
+    if (saved.isUndefined())
+        return std::nullopt;
+    const auto state = ReadChecksState(saved);
+    if (!state)
+        return QString::fromUtf8(
+            "بخش کنترل‌های پس از تحلیل در پرونده پروژه آسیب دیده است.");
+    // A text kept in the file reads as it read when it was pasted; one that does not was
+    // changed after it was written.
+    const auto tables = TablesOf(*state);
+    if (const auto *refusal = std::get_if<TableRefusal>(&tables))
+        return QString::fromUtf8("جدولی که در پرونده پروژه نگه داشته شده خوانا نیست: ")
+            + QString::fromStdString(refusal->reason);
+    return std::nullopt;
+}
+
+void ChecksPart::Restore(const QJsonValue &saved)
+{
+    ChecksState state;
+    if (!saved.isUndefined())
+        state = ReadChecksState(saved).value_or(ChecksState {});
+    state_ = std::move(state);
+    tables_.reset();
+}
+
+QJsonValue ChecksPart::Saved() const
+{
+    if (state_.empty())
+        return QJsonValue(QJsonValue::Undefined);
+    return ChecksStateJson(state_);
+}
+
+void ChecksPart::SetState(ChecksState state)
+{
+    if (state == state_)
+        return;
+    if (state.texts != state_.texts)
+        tables_.reset();
+    state_ = std::move(state);
+    emit changed();
+}
+
+const ChecksPart::Tables &ChecksPart::ReadTables() const
+{
+    if (!tables_) {
+        Tables read { TablesOf(state_), {} };
+        for (const PastedText &text : state_.texts) {
+            const auto own = ReadTablesText(text.text, text.defaults);
+            if (const auto *tables = std::get_if<checks::ReadTables>(&own))
+                for (std::size_t kind = 0; kind < kAllTableKinds.size(); ++kind)
+                    if (Has(tables->tables, kAllTableKinds[kind]))
+                        read.sources[kind] = text.source;
+        }
+        tables_ = std::move(read);
+    }
+    return *tables_;
+}
+
+std::array<std::optional<double>, 2> ChecksPart::SheetCd() const
+{
+    std::array<std::optional<double>, 2> cd;
+    if (!sheet_)
+        return cd;
+    const sheet::SheetInputs inputs = sheet_->ReadInputs();
+    for (std::size_t d = 0; d < cd.size(); ++d)
+        if (const auto row = inputs.directions[d].lateralSystem)
+            cd[d] = static_cast<double>(
+                seismic::LateralSystemTable[static_cast<std::size_t>(*row)].Cd);
+    return cd;
+}
+
+ChecksPart::Outcome ChecksPart::Compute() const
+{
+    const Tables &tables = ReadTables();
+    if (const auto *refusal = std::get_if<TableRefusal>(&tables.read))
+        return *refusal;
+    const TableSet &set = std::get<TableSet>(tables.read);
+    auto inputs = ReadInputs(state_.typed, SheetCd());
+    if (const auto *refusal = std::get_if<InputRefusal>(&inputs))
+        return *refusal;
+    Computed computed { set, RolesFor(set, state_.roles), std::get<ChecksInputs>(inputs), {} };
+    computed.result = RunChecks(computed.tables, computed.roles, computed.inputs);
+    return computed;
+}
+
+CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set)
+{
+    CaseRoles roles;
+    for (const CaseSeen &seen : CasesOf(tables)) {
+        const auto chosen = set.find(seen.name);
+        roles[seen.name] = chosen == set.end() ? seen.guess : chosen->second;
+    }
+    return roles;
+}
+
+ChecksPart *AttachChecks(sheet::Form_Sheet *sheet)
+{
+    auto *part = new ChecksPart(sheet);
+    sheet->Attach(part);
+    return part;
+}
+
+ChecksPart *ChecksOf(const sheet::Form_Sheet *sheet)
+{
+    for (sheet::ProjectPart *part : sheet->parts())
+        if (auto *checks = qobject_cast<ChecksPart *>(part))
+            return checks;
+    return nullptr;
+}
+
+} // namespace checks

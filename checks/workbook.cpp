@@ -1,0 +1,278 @@
+#include "checks/workbook.h"
+
+#include <new>
+#include <optional>
+#include <vector>
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <QtGui/private/qzipreader_p.h>
+
+namespace checks {
+namespace {
+
+WorkbookRefusal Refused(const char *why)
+{
+    return { QString::fromUtf8(why) };
+}
+
+const char kNotAWorkbook[]
+    = "این فایل کارپوشه اکسل (xlsx) خوانا نیست یا آسیب دیده است؛ جدولی از آن خوانده نشد.";
+
+// A part of the container, unpacked; nothing when it is missing, too large or unreadable.
+std::optional<QByteArray> Part(const QZipReader &zip, const QString &name)
+{
+    for (const QZipReader::FileInfo &info : zip.fileInfoList()) {
+        if (info.filePath != name || !info.isFile)
+            continue;
+        if (info.size < 0 || info.size > kWorkbookMaxPartBytes)
+            return std::nullopt;
+        try {
+            const QByteArray data = zip.fileData(name);
+            if (data.size() > kWorkbookMaxPartBytes)
+                return std::nullopt;
+            return data;
+        } catch (const std::bad_alloc &) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The text of every <t> inside the element the reader stands on (a shared string, an inline
+// string), without the phonetic runs <rPh>; the reader is left on the element's end.
+QString StringItem(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    int phonetic = 0;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("t") && phonetic == 0) {
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                continue; // the reader stands on </t>
+            }
+            ++depth;
+            if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
+        } else if (xml.isEndElement()) {
+            --depth;
+            if (xml.name() == QLatin1String("rPh"))
+                --phonetic;
+        }
+    }
+    return text;
+}
+
+std::optional<std::vector<QString>> SharedStrings(const QByteArray &part)
+{
+    std::vector<QString> strings;
+    QXmlStreamReader xml(part);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+            strings.push_back(StringItem(xml));
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return strings;
+}
+
+// The zero-based column of a cell reference ("C12" is 2); nothing for a reference without letters.
+std::optional<int> ColumnOf(QStringView reference)
+{
+    int column = 0;
+    int letters = 0;
+    for (const QChar c : reference) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            column = column * 26 + (c.unicode() - 'A' + 1);
+            if (++letters > 3) // XFD, the last column, has three
+                return std::nullopt;
+        } else {
+            break;
+        }
+    }
+    if (letters == 0)
+        return std::nullopt;
+    return column - 1;
+}
+
+std::optional<long long> RowOf(QStringView reference)
+{
+    qsizetype at = 0;
+    while (at < reference.size() && reference[at].isLetter())
+        ++at;
+    bool ok = false;
+    const long long row = reference.mid(at).toLongLong(&ok);
+    return ok && row > 0 ? std::optional(row) : std::nullopt;
+}
+
+// A cell's text as a table cell: tabs and line breaks inside it become blanks.
+QString CellText(QString text)
+{
+    for (QChar &c : text)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+// One worksheet's rows as lines of tab-separated cells; empty rows between rows as one blank line.
+std::optional<QString> SheetText(const QByteArray &part, const std::vector<QString> &shared)
+{
+    QString out;
+    QXmlStreamReader xml(part);
+    long long lastRow = 0;
+    std::vector<QString> cells;
+    const auto flush = [&out, &cells] {
+        while (!cells.empty() && cells.back().isEmpty())
+            cells.pop_back();
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out += (i == 0 ? QString() : QStringLiteral("\t")) + cells[i];
+        out += QLatin1Char('\n');
+        cells.clear();
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("row")) {
+            const auto number = RowOf(xml.attributes().value(QLatin1String("r")));
+            const long long row = number ? *number : lastRow + 1;
+            if (lastRow > 0 && row > lastRow + 1)
+                out += QLatin1Char('\n'); // empty rows end a table
+            lastRow = row;
+            int next = 0;
+            while (xml.readNextStartElement()) {
+                if (xml.name() != QLatin1String("c")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const auto attributes = xml.attributes();
+                const auto column = ColumnOf(attributes.value(QLatin1String("r")));
+                const int at = column ? *column : next;
+                next = at + 1;
+                const QStringView type = attributes.value(QLatin1String("t"));
+                QString value;
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("v")) {
+                        value = xml.readElementText();
+                    } else if (xml.name() == QLatin1String("is")) {
+                        value = StringItem(xml);
+                    } else {
+                        xml.skipCurrentElement();
+                    }
+                }
+                if (type == QLatin1String("s")) {
+                    bool ok = false;
+                    const qulonglong index = value.toULongLong(&ok);
+                    if (!ok || index >= shared.size())
+                        return std::nullopt;
+                    value = shared[static_cast<std::size_t>(index)];
+                } else if (type == QLatin1String("e")) {
+                    value.clear(); // #DIV/0! and the like: no value
+                }
+                if (static_cast<std::size_t>(at) >= cells.size())
+                    cells.resize(static_cast<std::size_t>(at) + 1);
+                cells[static_cast<std::size_t>(at)] = CellText(value);
+            }
+            flush();
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return out;
+}
+
+// The workbook's sheets in order, each as the path of its part inside the container.
+std::optional<std::vector<QString>> SheetParts(const QByteArray &workbook, const QByteArray &rels)
+{
+    std::vector<std::pair<QString, QString>> targets; // id, target
+    QXmlStreamReader relations(rels);
+    while (!relations.atEnd()) {
+        relations.readNext();
+        if (relations.isStartElement() && relations.name() == QLatin1String("Relationship")) {
+            const auto attributes = relations.attributes();
+            targets.emplace_back(attributes.value(QLatin1String("Id")).toString(),
+                attributes.value(QLatin1String("Target")).toString());
+        }
+    }
+    if (relations.hasError())
+        return std::nullopt;
+
+    std::vector<QString> parts;
+    QXmlStreamReader xml(workbook);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("sheet"))
+            continue;
+        QString id;
+        for (const QXmlStreamAttribute &attribute : xml.attributes())
+            if (attribute.name() == QLatin1String("id"))
+                id = attribute.value().toString(); // r:id, whatever the prefix
+        for (const auto &[relation, target] : targets) {
+            if (relation != id)
+                continue;
+            // Relative to xl/, or absolute from the container's root.
+            parts.push_back(target.startsWith(QLatin1Char('/')) ? target.mid(1)
+                                                                : QStringLiteral("xl/") + target);
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+bool LooksLikeWorkbook(const QByteArray &start)
+{
+    return start.startsWith("PK\x03\x04");
+}
+
+std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
+{
+    if (bytes.size() > kWorkbookMaxBytes)
+        return Refused(
+            "این کارپوشه اکسل بزرگ‌تر از آن است که از یک ساختمان صادر شده باشد و خوانده "
+            "نشد.");
+    if (!LooksLikeWorkbook(bytes))
+        return Refused(kNotAWorkbook);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const QZipReader zip(&buffer);
+    if (!zip.isReadable() || zip.status() != QZipReader::NoError)
+        return Refused(kNotAWorkbook);
+
+    const auto workbook = Part(zip, QStringLiteral("xl/workbook.xml"));
+    const auto rels = Part(zip, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!workbook || !rels)
+        return Refused(kNotAWorkbook);
+    std::vector<QString> shared;
+    if (const auto strings = Part(zip, QStringLiteral("xl/sharedStrings.xml"))) {
+        auto read = SharedStrings(*strings);
+        if (!read)
+            return Refused(kNotAWorkbook);
+        shared = std::move(*read);
+    }
+    const auto sheets = SheetParts(*workbook, *rels);
+    if (!sheets || sheets->empty())
+        return Refused(kNotAWorkbook);
+
+    QString text;
+    for (const QString &name : *sheets) {
+        const auto part = Part(zip, name);
+        if (!part)
+            return Refused(kNotAWorkbook);
+        const auto sheet = SheetText(*part, shared);
+        if (!sheet)
+            return Refused(kNotAWorkbook);
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += *sheet;
+    }
+    return text.toStdString();
+}
+
+} // namespace checks

@@ -1,0 +1,31 @@
+// An .xlsx workbook exported by the analysis program (or saved from a spreadsheet) as the text the
+// table reader takes: each worksheet's rows, cells separated by tabs, in the workbook's order of
+// sheets, a blank line between sheets. The zip container and the XML are read with Qt's own
+// readers; a cell's text is taken as the workbook stores it (shared strings, inline strings,
+// numbers as their stored digits, so "6.3E-05" stays what it was).
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include <QByteArray>
+#include <QString>
+
+namespace checks {
+
+// No exported workbook of a building comes near these; larger ones are refused unread.
+inline constexpr qint64 kWorkbookMaxBytes = 32 * 1024 * 1024; // the file
+inline constexpr qint64 kWorkbookMaxPartBytes = 128 * 1024 * 1024; // one part, unpacked
+
+struct WorkbookRefusal
+{
+    QString reason; // Persian
+};
+
+// The workbook's text (UTF-8), or why it cannot be read.
+std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &workbook);
+
+// True when the bytes begin as a zip container does: a file to be read as a workbook.
+bool LooksLikeWorkbook(const QByteArray &start);
+
+} // namespace checks
