@@ -1,4 +1,5 @@
 #include "reports/report_print.h"
+#include "reports/report_faces.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,8 +24,6 @@ QPageLayout A4Portrait()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-namespace {
-
 // The report asks for "nazanin": on Windows that face is usually installed as "B Nazanin", or not
 // at all; the Windows program carries Nazli, which Debian's font configuration also maps it to.
 // Its width matters: the title at 25 pt must end inside the page.
@@ -42,8 +41,6 @@ void EnsureReportFaces()
     }();
     (void)done;
 }
-
-} // namespace
 
 void PrintHtml(const QString &html, QPagedPaintDevice &device)
 {
@@ -140,6 +137,17 @@ PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
 #endif
 }
 
+PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QString &title)
+{
+#ifdef ZARIB_PRINTER_MODULE
+    using Print = int (*)(const Document *, const QString *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_document"));
+    return print ? static_cast<PrintResult>(print(&document, &title)) : PrintResult::PrinterFailed;
+#else
+    return PrintDocumentWithQtPrintSupport(document, title);
+#endif
+}
+
 QByteArray PdfDocument(const Page &page)
 {
     QBuffer buffer;
@@ -148,7 +156,7 @@ QByteArray PdfDocument(const Page &page)
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(A4Portrait());
-        writer.setResolution(300);
+        writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Zarib2800"));
         painted = PaintPage(page, writer);
     } // the writer finishes the document when it goes
@@ -165,7 +173,7 @@ QByteArray HtmlPdfDocument(const QString &html, const QString &title)
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(A4Portrait());
-        writer.setResolution(300);
+        writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Zarib2800"));
         writer.setTitle(title);
         PrintHtml(html, writer);

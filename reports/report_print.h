@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "reports/document.h"
 #include "reports/report_page.h"
 
 class QPageLayout;
@@ -21,6 +22,8 @@ void PrintHtml(const QString &html, QPagedPaintDevice &device);
 
 // A4, portrait, no margins: the page places its lines from the printable area's corner.
 QPageLayout A4Portrait();
+// The resolution a report is painted into a PDF file at [dots per inch].
+inline constexpr int kPdfResolution = 300;
 
 enum class PrintResult { Printed, NoPrinter, PrinterFailed };
 
@@ -36,5 +39,11 @@ QByteArray PdfDocument(const Page &page);
 // lines, each page numbered at its foot. The faces named in it resolve as the one-page report's.
 PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title);
 QByteArray HtmlPdfDocument(const QString &html, const QString &title);
+
+// A report of several pages (reports/document_print.h), on the default printer or as a PDF
+// document in memory; `title` names the print job and the PDF document. The PDF is empty when it
+// could not be painted.
+PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QString &title);
+QByteArray DocumentPdf(const Document &document, const QString &title);
 
 } // namespace reports

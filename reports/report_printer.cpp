@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "reports/document_print.h"
+
 namespace reports {
 
 PrintResult PrintWithQtPrintSupport(const Page &page)
@@ -30,6 +32,19 @@ PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &titl
                                                      : PrintResult::Printed;
 }
 
+PrintResult PrintDocumentWithQtPrintSupport(const Document &document, const QString &title)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PrintResult::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageLayout(A4Portrait());
+    printer.setDocName(title);
+    return PaintDocument(document, printer) && printer.printerState() != QPrinter::Error
+        ? PrintResult::Printed
+        : PrintResult::PrinterFailed;
+}
+
 } // namespace reports
 
 extern "C" Q_DECL_EXPORT int zarib2800_print_page(const reports::Page *page)
@@ -40,4 +55,10 @@ extern "C" Q_DECL_EXPORT int zarib2800_print_page(const reports::Page *page)
 extern "C" Q_DECL_EXPORT int zarib2800_print_html(const QString *html, const QString *title)
 {
     return static_cast<int>(reports::PrintHtmlWithQtPrintSupport(*html, *title));
+}
+
+extern "C" Q_DECL_EXPORT int zarib2800_print_document(
+    const reports::Document *document, const QString *title)
+{
+    return static_cast<int>(reports::PrintDocumentWithQtPrintSupport(*document, *title));
 }
