@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
                 QString pdf = path;
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 formkit::WriteWholeFile(
-                    pdf, reports::HtmlPdfDocument(*w.ReportHtml(), QStringLiteral("sheet")));
+                    pdf, reports::DocumentPdf(*w.Report(), QStringLiteral("sheet")));
             } },
         { "eq",
             [](const QString &path) {
