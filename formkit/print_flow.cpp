@@ -17,12 +17,6 @@ ReportSink &Sink()
     return sink;
 }
 
-HtmlReportSink &HtmlSink()
-{
-    static HtmlReportSink sink;
-    return sink;
-}
-
 DocumentSink &DocumentSinkSet()
 {
     static DocumentSink sink;
@@ -34,11 +28,6 @@ DocumentSink &DocumentSinkSet()
 void SetReportSinkForTesting(ReportSink sink)
 {
     Sink() = std::move(sink);
-}
-
-void SetHtmlReportSinkForTesting(HtmlReportSink sink)
-{
-    HtmlSink() = std::move(sink);
 }
 
 void SetDocumentSinkForTesting(DocumentSink sink)
@@ -100,20 +89,6 @@ void PrintPage(FormWindow *window, const reports::Page &page)
     PrintOrOfferPdf(window,
         { [&page] { return reports::PrintToDefaultPrinter(page); },
             [&page] { return reports::PdfDocument(page); }, QStringLiteral("report-2800.pdf") });
-}
-
-void PrintHtmlReport(
-    FormWindow *window, const QString &html, const QString &title, const QString &suggestedName)
-{
-    if (HtmlSink()) {
-        HtmlSink()(html);
-        return;
-    }
-    if (Sink())
-        return;
-    PrintOrOfferPdf(window,
-        { [&html, &title] { return reports::PrintHtmlToDefaultPrinter(html, title); },
-            [&html, &title] { return reports::HtmlPdfDocument(html, title); }, suggestedName });
 }
 
 void PrintDocument(FormWindow *window, const reports::Document &document, const QString &title,

@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 #include <QTextOption>
 
 #ifndef ZARIB_PRINTER_MODULE
@@ -40,20 +39,6 @@ void EnsureReportFaces()
         return true;
     }();
     (void)done;
-}
-
-void PrintHtml(const QString &html, QPagedPaintDevice &device)
-{
-    EnsureReportFaces();
-    QTextDocument document;
-    QFont font(QStringLiteral("nazanin"));
-    font.setPointSize(11);
-    document.setDefaultFont(font);
-    QTextOption option = document.defaultTextOption();
-    option.setTextDirection(Qt::RightToLeft);
-    document.setDefaultTextOption(option);
-    document.setHtml(html);
-    document.print(&device);
 }
 
 bool PaintPage(const Page &page, QPagedPaintDevice &device)
@@ -126,17 +111,6 @@ PrintResult PrintToDefaultPrinter(const Page &page)
 #endif
 }
 
-PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
-{
-#ifdef ZARIB_PRINTER_MODULE
-    using Print = int (*)(const QString *, const QString *);
-    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_html"));
-    return print ? static_cast<PrintResult>(print(&html, &title)) : PrintResult::PrinterFailed;
-#else
-    return PrintHtmlWithQtPrintSupport(html, title);
-#endif
-}
-
 PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QString &title)
 {
 #ifdef ZARIB_PRINTER_MODULE
@@ -162,24 +136,6 @@ QByteArray PdfDocument(const Page &page)
     } // the writer finishes the document when it goes
     const QByteArray document = buffer.data();
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
-        return {};
-    return document;
-}
-
-QByteArray HtmlPdfDocument(const QString &html, const QString &title)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(A4Portrait());
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Zarib2800"));
-        writer.setTitle(title);
-        PrintHtml(html, writer);
-    } // the writer finishes the document when it goes
-    const QByteArray document = buffer.data();
-    if (!document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
 }

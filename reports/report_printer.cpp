@@ -19,19 +19,6 @@ PrintResult PrintWithQtPrintSupport(const Page &page)
     return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
 }
 
-PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &title)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return PrintResult::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(A4Portrait());
-    printer.setDocName(title);
-    PrintHtml(html, printer);
-    return printer.printerState() == QPrinter::Error ? PrintResult::PrinterFailed
-                                                     : PrintResult::Printed;
-}
-
 PrintResult PrintDocumentWithQtPrintSupport(const Document &document, const QString &title)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -50,11 +37,6 @@ PrintResult PrintDocumentWithQtPrintSupport(const Document &document, const QStr
 extern "C" Q_DECL_EXPORT int zarib2800_print_page(const reports::Page *page)
 {
     return static_cast<int>(reports::PrintWithQtPrintSupport(*page));
-}
-
-extern "C" Q_DECL_EXPORT int zarib2800_print_html(const QString *html, const QString *title)
-{
-    return static_cast<int>(reports::PrintHtmlWithQtPrintSupport(*html, *title));
 }
 
 extern "C" Q_DECL_EXPORT int zarib2800_print_document(

@@ -8,12 +8,10 @@
 namespace reports {
 
 PrintResult PrintWithQtPrintSupport(const Page &page);
-PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &title);
 PrintResult PrintDocumentWithQtPrintSupport(const Document &document, const QString &title);
 
 } // namespace reports
 
 // The module's entry points: a PrintResult as an int.
 extern "C" int zarib2800_print_page(const reports::Page *page);
-extern "C" int zarib2800_print_html(const QString *html, const QString *title);
 extern "C" int zarib2800_print_document(const reports::Document *document, const QString *title);
