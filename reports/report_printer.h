@@ -1,6 +1,7 @@
-// The page on the system's default printer, through Qt Print Support. Where Qt is shared, this
-// lives in a module of its own (zarib2800-printer) that the program loads on the first print, so
-// that Qt Print Support is not loaded at every start; see reports/CMakeLists.txt.
+// A report, the one page or a document, on the system's default printer, through Qt Print
+// Support. Where Qt is shared, this lives in a module of its own (zarib2800-printer) that the
+// program loads on the first print, so that Qt Print Support is not loaded at every start; see
+// reports/CMakeLists.txt.
 #pragma once
 
 #include "reports/report_print.h"
