@@ -6,6 +6,7 @@
 #include "formkit/desktop.h"
 #include "formkit/files.h"
 #include "formkit/formkit.h"
+#include "reports/document_print.h"
 
 namespace formkit {
 namespace {
@@ -16,9 +17,9 @@ ReportSink &Sink()
     return sink;
 }
 
-HtmlReportSink &HtmlSink()
+DocumentSink &DocumentSinkSet()
 {
-    static HtmlReportSink sink;
+    static DocumentSink sink;
     return sink;
 }
 
@@ -29,9 +30,9 @@ void SetReportSinkForTesting(ReportSink sink)
     Sink() = std::move(sink);
 }
 
-void SetHtmlReportSinkForTesting(HtmlReportSink sink)
+void SetDocumentSinkForTesting(DocumentSink sink)
 {
-    HtmlSink() = std::move(sink);
+    DocumentSinkSet() = std::move(sink);
 }
 
 void PrintOrOfferPdf(FormWindow *window, const Printable &printable)
@@ -41,12 +42,16 @@ void PrintOrOfferPdf(FormWindow *window, const Printable &printable)
         window->ShowNotice(Qs("گزارش براي چاپگر پيش فرض فرستاده شد."));
         return;
     }
+    // A report of one page is "the page", as the calculators have always said; one of several
+    // is "the report".
+    const QString what = printable.pages && printable.pages() > 1 ? Qs("گزارش") : Qs("صفحه");
     const QString why = result == reports::PrintResult::NoPrinter
         ? Qs("هيچ چاپگري روي اين رايانه نصب نشده است؛ گزارش چاپ نشد.")
-        : Qs("چاپگر پيش فرض صفحه را نپذيرفت؛ گزارش چاپ نشد.");
+        : Qs("چاپگر پيش فرض ") + what + Qs(" را نپذيرفت؛ گزارش چاپ نشد.");
     InstallQtTranslation();
     QMessageBox question(QMessageBox::Warning, Qs("چاپ گزارش"),
-        why + QLatin1Char('\n') + Qs("آيا مي خواهيد همين صفحه را در يک فايل PDF ذخيره کنيد؟"),
+        why + QLatin1Char('\n') + Qs("آيا مي خواهيد همين ") + what
+            + Qs(" را در يک فايل PDF ذخيره کنيد؟"),
         QMessageBox::NoButton, window);
     question.setObjectName(QStringLiteral("PrintFallback"));
     QPushButton *save = question.addButton(Qs("ذخيره PDF"), QMessageBox::AcceptRole);
@@ -65,8 +70,9 @@ void PrintOrOfferPdf(FormWindow *window, const Printable &printable)
         return;
     }
     const QByteArray pdf = printable.pdf();
-    const WriteOutcome written = pdf.isEmpty() ? WriteOutcome { false, Qs("صفحه PDF ساخته نشد.") }
-                                               : WriteWholeFile(path, pdf);
+    const WriteOutcome written = pdf.isEmpty()
+        ? WriteOutcome { false, what + Qs(" PDF ساخته نشد.") }
+        : WriteWholeFile(path, pdf);
     if (written.written)
         window->ShowNotice(Qs("گزارش در اين فايل ذخيره شد: ") + IsolatedPath(path));
     else
@@ -85,18 +91,19 @@ void PrintPage(FormWindow *window, const reports::Page &page)
             [&page] { return reports::PdfDocument(page); }, QStringLiteral("report-2800.pdf") });
 }
 
-void PrintHtmlReport(
-    FormWindow *window, const QString &html, const QString &title, const QString &suggestedName)
+void PrintDocument(FormWindow *window, const reports::Document &document, const QString &title,
+    const QString &suggestedName)
 {
-    if (HtmlSink()) {
-        HtmlSink()(html);
+    if (DocumentSinkSet()) {
+        DocumentSinkSet()(document);
         return;
     }
     if (Sink())
         return;
     PrintOrOfferPdf(window,
-        { [&html, &title] { return reports::PrintHtmlToDefaultPrinter(html, title); },
-            [&html, &title] { return reports::HtmlPdfDocument(html, title); }, suggestedName });
+        { [&document, &title] { return reports::PrintDocumentToDefaultPrinter(document, title); },
+            [&document, &title] { return reports::DocumentPdf(document, title); }, suggestedName,
+            [&document] { return reports::LayOutDocumentForPdf(document).pages; } });
 }
 
 } // namespace formkit

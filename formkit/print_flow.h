@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "reports/document.h"
 #include "reports/report_page.h"
 #include "reports/report_print.h"
 
@@ -21,22 +22,25 @@ struct Printable
     std::function<reports::PrintResult()> print;
     std::function<QByteArray()> pdf; // empty when it could not be made
     QString suggestedName; // of the PDF file
+    // How many pages it takes; where more than one, the window speaks of the report rather
+    // than the page. None: one page.
+    std::function<int()> pages {};
 };
 
 void PrintOrOfferPdf(FormWindow *window, const Printable &printable);
 
 // The one-page report of a calculator.
 void PrintPage(FormWindow *window, const reports::Page &page);
-// A report of several pages written as HTML; `title` names the print job and the PDF.
-void PrintHtmlReport(
-    FormWindow *window, const QString &html, const QString &title, const QString &suggestedName);
+// A report document of any number of pages; `title` names the print job and the PDF.
+void PrintDocument(FormWindow *window, const reports::Document &document, const QString &title,
+    const QString &suggestedName);
 
 // Tests only: while a sink is set, a report is handed to it instead of the printer, silently. An
-// empty function restores the printer. While only the page sink is set, a report of several pages
-// is dropped silently: a test that walks every window never reaches the printer.
+// empty function restores the printer. While only the page sink is set, a report document is
+// dropped silently: a test that walks every window never reaches the printer.
 using ReportSink = std::function<void(const reports::Page &)>;
 void SetReportSinkForTesting(ReportSink sink);
-using HtmlReportSink = std::function<void(const QString &)>;
-void SetHtmlReportSinkForTesting(HtmlReportSink sink);
+using DocumentSink = std::function<void(const reports::Document &)>;
+void SetDocumentSinkForTesting(DocumentSink sink);
 
 } // namespace formkit

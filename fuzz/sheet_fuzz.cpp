@@ -80,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const sheet::SheetTexts texts = sheet::WriteSheet(*result);
     const std::string paste = sheet::SheetPasteText(texts);
     fuzz::Expect(!fuzz::ShowsNonFinite(paste), "copied lines show nan/inf", paste);
-    const std::string html
-        = sheet::SheetReportHtml(inputs, *result, texts, { "program", "date", "", "" });
+    const std::string report = reports::DocumentText(
+        sheet::SheetReport(inputs, *result, texts, { "program", "date", "", "", {} }));
     for (int direction = 0; direction < sheet::kSheetDirections; ++direction)
         for (const std::string &formula : sheet::SheetFormulas(*result, texts, direction))
             fuzz::Expect(!fuzz::ShowsNonFinite(formula), "a formula shows nan/inf", formula);
-    fuzz::Expect(!html.empty(), "no report");
+    fuzz::Expect(!fuzz::ShowsNonFinite(report), "the report shows nan/inf", report);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "reports/report_print.h"
+#include "reports/report_faces.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 #include <QTextOption>
 
 #ifndef ZARIB_PRINTER_MODULE
@@ -22,8 +22,6 @@ QPageLayout A4Portrait()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
-
-namespace {
 
 // The report asks for "nazanin": on Windows that face is usually installed as "B Nazanin", or not
 // at all; the Windows program carries Nazli, which Debian's font configuration also maps it to.
@@ -41,22 +39,6 @@ void EnsureReportFaces()
         return true;
     }();
     (void)done;
-}
-
-} // namespace
-
-void PrintHtml(const QString &html, QPagedPaintDevice &device)
-{
-    EnsureReportFaces();
-    QTextDocument document;
-    QFont font(QStringLiteral("nazanin"));
-    font.setPointSize(11);
-    document.setDefaultFont(font);
-    QTextOption option = document.defaultTextOption();
-    option.setTextDirection(Qt::RightToLeft);
-    document.setDefaultTextOption(option);
-    document.setHtml(html);
-    document.print(&device);
 }
 
 bool PaintPage(const Page &page, QPagedPaintDevice &device)
@@ -129,14 +111,14 @@ PrintResult PrintToDefaultPrinter(const Page &page)
 #endif
 }
 
-PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title)
+PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QString &title)
 {
 #ifdef ZARIB_PRINTER_MODULE
-    using Print = int (*)(const QString *, const QString *);
-    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_html"));
-    return print ? static_cast<PrintResult>(print(&html, &title)) : PrintResult::PrinterFailed;
+    using Print = int (*)(const Document *, const QString *);
+    const auto print = reinterpret_cast<Print>(PrinterEntry("zarib2800_print_document"));
+    return print ? static_cast<PrintResult>(print(&document, &title)) : PrintResult::PrinterFailed;
 #else
-    return PrintHtmlWithQtPrintSupport(html, title);
+    return PrintDocumentWithQtPrintSupport(document, title);
 #endif
 }
 
@@ -148,30 +130,12 @@ QByteArray PdfDocument(const Page &page)
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(A4Portrait());
-        writer.setResolution(300);
+        writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Zarib2800"));
         painted = PaintPage(page, writer);
     } // the writer finishes the document when it goes
     const QByteArray document = buffer.data();
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
-        return {};
-    return document;
-}
-
-QByteArray HtmlPdfDocument(const QString &html, const QString &title)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(A4Portrait());
-        writer.setResolution(300);
-        writer.setCreator(QStringLiteral("Zarib2800"));
-        writer.setTitle(title);
-        PrintHtml(html, writer);
-    } // the writer finishes the document when it goes
-    const QByteArray document = buffer.data();
-    if (!document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
 }

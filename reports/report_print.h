@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "reports/document.h"
 #include "reports/report_page.h"
 
 class QPageLayout;
@@ -15,12 +16,10 @@ namespace reports {
 // top at y from the top-left of the printable area. False when the device cannot be painted on.
 bool PaintPage(const Page &page, QPagedPaintDevice &device);
 
-// Lays the HTML out for the device and prints it page by page. The document takes the device's
-// page layout: A4 without margins of its own, so that the text layout's 2 cm are all there is.
-void PrintHtml(const QString &html, QPagedPaintDevice &device);
-
 // A4, portrait, no margins: the page places its lines from the printable area's corner.
 QPageLayout A4Portrait();
+// The resolution a report is painted into a PDF file at [dots per inch].
+inline constexpr int kPdfResolution = 300;
 
 enum class PrintResult { Printed, NoPrinter, PrinterFailed };
 
@@ -31,10 +30,10 @@ PrintResult PrintToDefaultPrinter(const Page &page);
 // The page as a one-page A4 PDF document, painted in memory; empty when it could not be painted.
 QByteArray PdfDocument(const Page &page);
 
-// A report of several pages written as HTML (right-to-left paragraphs and left-to-right ones),
-// laid out by Qt's text layout on A4 portrait with margins of 2 cm, broken into pages between
-// lines, each page numbered at its foot. The faces named in it resolve as the one-page report's.
-PrintResult PrintHtmlToDefaultPrinter(const QString &html, const QString &title);
-QByteArray HtmlPdfDocument(const QString &html, const QString &title);
+// A report of several pages (reports/document_print.h), on the default printer or as a PDF
+// document in memory; `title` names the print job and the PDF document. The PDF is empty when it
+// could not be painted.
+PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QString &title);
+QByteArray DocumentPdf(const Document &document, const QString &title);
 
 } // namespace reports

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "reports/document_print.h"
+
 namespace reports {
 
 PrintResult PrintWithQtPrintSupport(const Page &page)
@@ -17,7 +19,7 @@ PrintResult PrintWithQtPrintSupport(const Page &page)
     return PaintPage(page, printer) ? PrintResult::Printed : PrintResult::PrinterFailed;
 }
 
-PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &title)
+PrintResult PrintDocumentWithQtPrintSupport(const Document &document, const QString &title)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -25,9 +27,9 @@ PrintResult PrintHtmlWithQtPrintSupport(const QString &html, const QString &titl
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageLayout(A4Portrait());
     printer.setDocName(title);
-    PrintHtml(html, printer);
-    return printer.printerState() == QPrinter::Error ? PrintResult::PrinterFailed
-                                                     : PrintResult::Printed;
+    return PaintDocument(document, printer) && printer.printerState() != QPrinter::Error
+        ? PrintResult::Printed
+        : PrintResult::PrinterFailed;
 }
 
 } // namespace reports
@@ -37,7 +39,8 @@ extern "C" Q_DECL_EXPORT int zarib2800_print_page(const reports::Page *page)
     return static_cast<int>(reports::PrintWithQtPrintSupport(*page));
 }
 
-extern "C" Q_DECL_EXPORT int zarib2800_print_html(const QString *html, const QString *title)
+extern "C" Q_DECL_EXPORT int zarib2800_print_document(
+    const reports::Document *document, const QString *title)
 {
-    return static_cast<int>(reports::PrintHtmlWithQtPrintSupport(*html, *title));
+    return static_cast<int>(reports::PrintDocumentWithQtPrintSupport(*document, *title));
 }

@@ -455,7 +455,7 @@ void Form_Sheet::SetTown(const std::optional<towns::Town> &town)
     FollowInputs();
 }
 
-std::optional<QString> Form_Sheet::ReportHtml() const
+std::optional<reports::Document> Form_Sheet::Report() const
 {
     if (!ResultsAnswerInputs())
         return std::nullopt;
@@ -463,19 +463,19 @@ std::optional<QString> Form_Sheet::ReportHtml() const
         path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
         calculated_->town ? TownLine(calculated_->town, calculated_->inputs.site.zone).toStdString()
                           : std::string() };
-    return Qs(SheetReportHtml(calculated_->inputs, calculated_->result, calculated_->texts, facts));
+    return SheetReport(calculated_->inputs, calculated_->result, calculated_->texts, facts);
 }
 
 void Form_Sheet::Command3_Click()
 {
-    const std::optional<QString> html = ReportHtml();
-    if (!html) {
+    const std::optional<reports::Document> report = Report();
+    if (!report) {
         ShowError(calculated_ ? Qs(kOutOfDate)
                               : Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» "
                                    "حساب کنید."));
         return;
     }
-    formkit::PrintHtmlReport(this, *html, QStringLiteral("Zarib2800 building sheet"),
+    formkit::PrintDocument(this, *report, QStringLiteral("Zarib2800 building sheet"),
         QStringLiteral("building-sheet-2800.pdf"));
 }
 

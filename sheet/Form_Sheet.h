@@ -21,6 +21,7 @@
 #include <QString>
 
 #include "formkit/formkit.h"
+#include "reports/document.h"
 #include "sheet/building_sheet.h"
 #include "sheet/project_part.h"
 #include "sheet/sheet_project.h"
@@ -54,7 +55,7 @@ public:
 
     // The report of the sheet as last calculated; nothing while no calculation stands or the
     // inputs have changed since.
-    std::optional<QString> ReportHtml() const;
+    std::optional<reports::Document> Report() const;
     // Prints the report, or says in the status line why it cannot.
     void Command3_Click();
 

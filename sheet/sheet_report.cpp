@@ -15,37 +15,13 @@ using seismic::ShownC;
 using seismic::ShownFactor;
 namespace {
 
-// Left-to-right isolate: a list entry keeps the paragraph order in which the windows show it,
-// whatever the sentence around it.
-constexpr std::string_view kIsolateLeftToRight = "\u2066";
-constexpr std::string_view kPopIsolate = "\u2069";
+using reports::Ltr;
+using reports::Persian;
+using reports::Rtl;
 
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// A list entry without the blanks that placed it in its list.
-std::string Entry(std::string_view text)
+// A list entry without the blanks that placed it in its list, in the left-to-right paragraph
+// order in which the windows show it, whatever the sentence around it.
+reports::Span Entry(std::string_view text)
 {
     std::string out;
     bool blank = false;
@@ -59,40 +35,45 @@ std::string Entry(std::string_view text)
         blank = false;
         out += c;
     }
-    return std::string(kIsolateLeftToRight) + out + std::string(kPopIsolate);
+    return Ltr(out);
 }
 
-std::string Chosen(std::span<const std::string_view> entries, std::optional<int> choice)
+reports::Text Chosen(std::span<const std::string_view> entries, std::optional<int> choice)
 {
     if (!choice || *choice < 0 || static_cast<std::size_t>(*choice) >= entries.size())
-        return "برگزیده نشده";
-    return Entry(entries[static_cast<std::size_t>(*choice)]);
+        return Persian("برگزیده نشده");
+    return { Entry(entries[static_cast<std::size_t>(*choice)]) };
 }
+
+// Formulas that stand together on a page: the spectrum's three, the coefficient with its
+// minimum, the base shear, the exponent.
+using FormulaGroups = std::vector<std::vector<std::string>>;
 
 // The spectrum and coefficients at one period, `T` as the sheet shows that period; `set` names
 // the sheet's quantities of that set in `t`.
-void AppendCoefficientFormulas(std::vector<std::string> &out, float period, const std::string &T,
+void AppendCoefficientFormulas(FormulaGroups &out, float period, const std::string &T,
     const Site &site, const seismic::LateralSystem &system, float W, const Coefficients &c,
     float beforeMinimum, const SheetDirectionTexts &t, const CoefficientQuantities &set)
 {
     const auto shown = [&t, &set](auto member) { return t.Shown(set.*member); };
     const seismic::SoilParameters &soil = site.soil;
+    out.emplace_back();
     const std::string T0 = ShownFactor(soil.T0);
     const std::string Ts = ShownFactor(soil.Ts);
     const std::string S = ShownFactor(soil.S);
     const std::string S0 = ShownFactor(soil.S0);
     switch (seismic::ShapeFactorBranch(period, soil)) {
     case seismic::ShapeBranch::Rising:
-        out.push_back("B1 = S0 + (S - S0 + 1) × T / T0 = " + S0 + " + (" + S + " - " + S0
+        out.back().push_back("B1 = S0 + (S - S0 + 1) × T / T0 = " + S0 + " + (" + S + " - " + S0
             + " + 1) × " + T + " / " + T0 + " = " + shown(&CoefficientQuantities::B1)
             + "   (0 ≤ T ≤ T0)");
         break;
     case seismic::ShapeBranch::Plateau:
-        out.push_back("B1 = S + 1 = " + S + " + 1 = " + shown(&CoefficientQuantities::B1)
+        out.back().push_back("B1 = S + 1 = " + S + " + 1 = " + shown(&CoefficientQuantities::B1)
             + "   (T0 = " + T0 + " < T ≤ Ts = " + Ts + ")");
         break;
     case seismic::ShapeBranch::Descending:
-        out.push_back("B1 = (S + 1) × Ts / T = (" + S + " + 1) × " + Ts + " / " + T + " = "
+        out.back().push_back("B1 = (S + 1) × Ts / T = (" + S + " + 1) × " + Ts + " / " + T + " = "
             + shown(&CoefficientQuantities::B1) + "   (T > Ts = " + Ts + ")");
         break;
     }
@@ -100,43 +81,47 @@ void AppendCoefficientFormulas(std::vector<std::string> &out, float period, cons
     const std::string end = ShownFactor(seismic::kModificationEnd);
     switch (seismic::ModificationFactorBranch(period, soil.Ts)) {
     case seismic::ModificationBranch::One:
-        out.push_back("N = 1   (T ≤ Ts = " + Ts + ")");
+        out.back().push_back("N = 1   (T ≤ Ts = " + Ts + ")");
         break;
     case seismic::ModificationBranch::Rising:
-        out.push_back("N = 1 + " + ShownFactor(n.rise) + " / (" + end + " - Ts) × (T - Ts) = 1 + "
-            + ShownFactor(n.rise) + " / (" + end + " - " + Ts + ") × (" + T + " - " + Ts
-            + ") = " + shown(&CoefficientQuantities::N) + "   (Ts < T < " + end + ")");
+        out.back().push_back("N = 1 + " + ShownFactor(n.rise) + " / (" + end
+            + " - Ts) × (T - Ts) = 1 + " + ShownFactor(n.rise) + " / (" + end + " - " + Ts + ") × ("
+            + T + " - " + Ts + ") = " + shown(&CoefficientQuantities::N) + "   (Ts < T < " + end
+            + ")");
         break;
     case seismic::ModificationBranch::Cap:
-        out.push_back("N = " + shown(&CoefficientQuantities::N) + "   (T ≥ " + end + ")");
+        out.back().push_back("N = " + shown(&CoefficientQuantities::N) + "   (T ≥ " + end + ")");
         break;
     }
-    out.push_back("B = N × B1 = " + shown(&CoefficientQuantities::N) + " × "
+    out.back().push_back("B = N × B1 = " + shown(&CoefficientQuantities::N) + " × "
         + shown(&CoefficientQuantities::B1) + " = " + shown(&CoefficientQuantities::B));
+    out.emplace_back();
     const std::string A = ShownFactor(site.A);
     const std::string I = ShownFactor(site.I);
-    out.push_back("C = A × B × I / Ru = " + A + " × " + shown(&CoefficientQuantities::B) + " × " + I
-        + " / " + ShownFactor(system.Ru) + " = " + ShownC(beforeMinimum));
-    out.push_back("Cmin = " + ShownFactor(seismic::kMinimumCoefficientFactor)
+    out.back().push_back("C = A × B × I / Ru = " + A + " × " + shown(&CoefficientQuantities::B)
+        + " × " + I + " / " + ShownFactor(system.Ru) + " = " + ShownC(beforeMinimum));
+    out.back().push_back("Cmin = " + ShownFactor(seismic::kMinimumCoefficientFactor)
         + " × A × I = " + ShownFactor(seismic::kMinimumCoefficientFactor) + " × " + A + " × " + I
         + " = " + shown(&CoefficientQuantities::Cmin));
     if (static_cast<double>(beforeMinimum) < c.Cmin)
-        out.push_back("C = " + ShownC(beforeMinimum)
+        out.back().push_back("C = " + ShownC(beforeMinimum)
             + " < Cmin : C = Cmin = " + shown(&CoefficientQuantities::C));
-    out.push_back("V = C × W = " + shown(&CoefficientQuantities::C) + " × " + ShownFactor(W) + " = "
-        + shown(&CoefficientQuantities::V) + " ton");
+    out.emplace_back();
+    out.back().push_back("V = C × W = " + shown(&CoefficientQuantities::C) + " × " + ShownFactor(W)
+        + " = " + shown(&CoefficientQuantities::V) + " ton");
+    out.emplace_back();
     switch (seismic::DistributionExponentBranch(period)) {
     case seismic::ExponentBranch::One:
-        out.push_back("K = 1   (T < " + ShownFactor(seismic::kExponentLinearFrom) + ")");
+        out.back().push_back("K = 1   (T < " + ShownFactor(seismic::kExponentLinearFrom) + ")");
         break;
     case seismic::ExponentBranch::Linear:
-        out.push_back("K = " + ShownFactor(seismic::kExponentSlope) + " × T + "
+        out.back().push_back("K = " + ShownFactor(seismic::kExponentSlope) + " × T + "
             + ShownFactor(seismic::kExponentAtZero) + " = " + ShownFactor(seismic::kExponentSlope)
             + " × " + T + " + " + ShownFactor(seismic::kExponentAtZero) + " = "
             + shown(&CoefficientQuantities::K));
         break;
     case seismic::ExponentBranch::Two:
-        out.push_back("K = 2   (T > " + ShownFactor(seismic::kExponentLinearTo) + ")");
+        out.back().push_back("K = 2   (T > " + ShownFactor(seismic::kExponentLinearTo) + ")");
         break;
     }
 }
@@ -145,8 +130,8 @@ struct DirectionFormulas
 {
     std::vector<std::string> period; // T and 1.25 T
     std::string designCase; // the comparison that chose the design period; empty without T(Etabs)
-    std::vector<std::string> design;
-    std::vector<std::string> drift;
+    FormulaGroups design;
+    FormulaGroups drift; // none without T(Etabs)
 };
 
 DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts, int direction)
@@ -199,42 +184,58 @@ DirectionFormulas FormulasOf(const SheetResult &result, const SheetTexts &texts,
     return f;
 }
 
-class Html
+// The document, section by section.
+class Writer
 {
 public:
-    // A Persian paragraph; `text` is HTML already.
-    void Persian(const std::string &text, const char *style = "")
+    void Section(reports::Text heading, int level)
     {
-        html_ += std::string("<p dir=\"rtl\" align=\"right\" style=\"margin-top:2px; "
-                             "margin-bottom:2px; ")
-            + style + "\">" + text + "</p>\n";
+        document_.sections.push_back({ std::move(heading), level, {} });
     }
-    void Heading(const std::string &text, int size, bool centred = false)
+    void Add(reports::Block block) { document_.sections.back().blocks.push_back(std::move(block)); }
+    void Paragraph(std::string text) { Add({ reports::Paragraph { Persian(std::move(text)) } }); }
+    void Labelled(std::string_view label, reports::Text value)
     {
-        html_ += "<p dir=\"rtl\" align=\"" + std::string(centred ? "center" : "right")
-            + "\" style=\"margin-top:10px; margin-bottom:4px; font-size:" + std::to_string(size)
-            + "pt; font-weight:bold; color:#0d47a1;\">" + Escaped(text) + "</p>\n";
+        Add({ reports::Labelled { std::string(label), std::move(value) } });
     }
-    void Formula(const std::string &text)
+    // Blocks that stand together on a page.
+    void Together(std::vector<reports::Block> blocks)
     {
-        html_ += "<p dir=\"ltr\" align=\"right\" style=\"margin-top:1px; margin-bottom:1px; "
-                 "font-family:arial; font-size:10pt; white-space:pre-wrap;\">"
-            + Escaped(text) + "</p>\n";
+        if (blocks.size() == 1)
+            Add(std::move(blocks.front()));
+        else if (!blocks.empty())
+            Add({ reports::KeepTogether { std::move(blocks) } });
     }
-    void Labelled(std::string_view label, const std::string &value)
-    {
-        Persian("<b>" + Escaped(label) + ":</b> " + Escaped(value));
-    }
-    std::string Done() const
-    {
-        return "<html><head><meta charset=\"utf-8\"></head>"
-               "<body style=\"font-family:nazanin; font-size:11pt;\">\n"
-            + html_ + "</body></html>\n";
-    }
+    reports::Document &document() { return document_; }
 
 private:
-    std::string html_;
+    reports::Document document_;
 };
+
+reports::Block FormulaBlock(std::string text)
+{
+    return { reports::Formula { std::move(text) } };
+}
+
+reports::Block LabelledBlock(std::string_view label, reports::Text value)
+{
+    return { reports::Labelled { std::string(label), std::move(value) } };
+}
+
+void WriteFormulaGroups(Writer &page, const FormulaGroups &groups)
+{
+    for (const std::vector<std::string> &group : groups) {
+        std::vector<reports::Block> blocks;
+        for (const std::string &line : group)
+            blocks.push_back(FormulaBlock(line));
+        page.Together(std::move(blocks));
+    }
+}
+
+reports::Cell NumberCell(std::string text)
+{
+    return { { Ltr(std::move(text)) }, std::nullopt };
+}
 
 } // namespace
 
@@ -245,64 +246,119 @@ std::vector<std::string> SheetFormulas(
     std::vector<std::string> all = f.period;
     if (!f.designCase.empty())
         all.push_back(f.designCase);
-    all.insert(all.end(), f.design.begin(), f.design.end());
-    all.insert(all.end(), f.drift.begin(), f.drift.end());
+    for (const FormulaGroups *groups : { &f.design, &f.drift })
+        for (const std::vector<std::string> &group : *groups)
+            all.insert(all.end(), group.begin(), group.end());
     return all;
 }
 
-std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
-    const SheetTexts &texts, const SheetReportFacts &facts)
+reports::Table SheetSummary(const SheetTexts &texts, const std::vector<SummaryCheck> &checks)
 {
-    Html page;
-    page.Heading("برگه محاسبات ضرایب زلزله ساختمان در دو جهت X و Y", 16, true);
-    page.Persian(
-        Escaped(
-            "آیین‌نامه طراحی ساختمان‌ها در برابر زلزله، استاندارد 2800 ایران، "
-            "ویرایش چهارم"),
-        "text-align:center;");
-    page.Labelled("نرم‌افزار", facts.program);
-    page.Labelled("تاریخ", facts.date);
+    reports::Table table;
+    table.columns.push_back(
+        { Persian("مورد"), reports::Align::Right, reports::Flow::RightToLeft, 2.6 });
+    for (const SheetDirectionTexts &t : texts)
+        table.columns.push_back(
+            { Persian("جهت " + t.name), reports::Align::Centre, reports::Flow::LeftToRight, 1.0 });
+    const std::pair<std::string_view, Quantity> rows[] = {
+        { "زمان تناوب طرح به ثانیه", Quantity::Tdesign },
+        { "ضریب زلزله C", Quantity::C },
+        { "توان توزیع نیرو در ارتفاع K", Quantity::K },
+        { "برش پایه V به تن", Quantity::V },
+        { "ضریب زلزله C برای کنترل تغییر مکان جانبی", Quantity::DriftC },
+        { "توان K برای کنترل تغییر مکان جانبی", Quantity::DriftK },
+    };
+    for (const auto &[caption, quantity] : rows) {
+        reports::TableRow row;
+        row.cells.push_back({ Persian(std::string(caption)) });
+        for (const SheetDirectionTexts &t : texts)
+            row.cells.push_back(NumberCell(t.Shown(quantity)));
+        table.rows.push_back(std::move(row));
+    }
+    for (const SummaryCheck &check : checks) {
+        reports::TableRow row;
+        row.cells.push_back({ Persian(check.name) });
+        for (const std::optional<CheckVerdict> &verdict : check.directions) {
+            if (!verdict) {
+                row.cells.push_back(NumberCell(std::string(kSheetNoValue)));
+                continue;
+            }
+            row.cells.push_back({ { verdict->governing, Rtl("، " + verdict->verdict) },
+                reports::Flow::RightToLeft });
+            row.emphasised = row.emphasised || !verdict->met;
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+reports::Document SheetReport(const SheetInputs &in, const SheetResult &result,
+    const SheetTexts &texts, const SheetReportFacts &facts, const std::vector<SummaryCheck> &checks)
+{
+    Writer page;
+    reports::Document &document = page.document();
+    document.title = "برگه محاسبات ضرایب زلزله ساختمان در دو جهت X و Y";
+    document.subtitle = {
+        "آیین‌نامه طراحی ساختمان‌ها در برابر زلزله، استاندارد 2800 ایران، "
+        "ویرایش چهارم"
+    };
+    // The report is dated the day it is printed unless the engineer dates it.
+    reports::ReportCover cover = facts.cover;
+    if (cover.date.empty())
+        cover.date = facts.date;
+    document.cover = cover;
+
+    page.Section({}, 1);
+    page.Labelled("نرم‌افزار", Persian(facts.program));
     if (!facts.project.empty())
-        page.Labelled("پرونده پروژه", facts.project);
+        page.Labelled("پرونده پروژه", { Ltr(facts.project) });
+
+    page.Section(Persian("خلاصه نتایج در دو جهت"), 1);
+    page.Add({ SheetSummary(texts, checks) });
     // A plan checker who recomputes a line from the rounded numbers in it may differ in the last
     // digit: B1 is shown with five decimals from a period shown with three.
-    page.Persian(Escaped(
+    page.Add({ reports::Note { Persian(
         "در رابطه‌ها اعداد همان‌گونه که در برگه نمایش داده شده‌اند (گرد شده) "
         "جای‌گذاری شده‌اند؛ هر نتیجه از مقادیر گرد نشده محاسبه شده است، از این رو "
         "ممکن است در رقم آخر با محاسبه دستی از اعداد گرد شده اندکی تفاوت داشته "
-        "باشد."));
+        "باشد.") } });
 
-    page.Heading("ورودی‌ها", 13);
-    page.Labelled("ارتفاع ساختمان از تراز پایه", "H = " + seismic::ShownHeight(result.H) + " m");
-    page.Labelled("وزن ساختمان", "W = " + ShownFactor(result.W) + " ton");
+    page.Section(Persian("ورودی‌ها"), 1);
+    page.Labelled(
+        "ارتفاع ساختمان از تراز پایه", { Ltr("H = " + seismic::ShownHeight(result.H) + " m") });
+    page.Labelled("وزن ساختمان", { Ltr("W = " + ShownFactor(result.W) + " ton") });
     page.Labelled("پهنه لرزه‌خیزی", Chosen(seismic::kHazardZoneTexts, in.site.zone));
     if (!facts.town.empty())
-        page.Labelled("شهر محل ساختمان", facts.town);
-    page.Labelled("نسبت شتاب مبنای طرح", "A = " + ShownFactor(result.site.A));
+        page.Labelled("شهر محل ساختمان", Persian(facts.town));
+    page.Labelled("نسبت شتاب مبنای طرح", { Ltr("A = " + ShownFactor(result.site.A)) });
     page.Labelled("نوع پهنه برای ضریب N", Chosen(seismic::kHazardClassTexts, in.site.hazardClass));
-    page.Labelled("نوع زمین", Chosen(seismic::kSoilTypeTexts, in.site.soil));
     const seismic::SoilParameters &soil = result.site.soil;
-    page.Formula("T0 = " + ShownFactor(soil.T0) + " s    Ts = " + ShownFactor(soil.Ts)
-        + " s    S = " + ShownFactor(soil.S) + "    S0 = " + ShownFactor(soil.S0));
-    page.Labelled("گروه اهمیت ساختمان", Chosen(seismic::kImportanceGroupTexts, in.site.importance));
-    page.Formula("I = " + ShownFactor(result.site.I));
-    page.Labelled(
-        "آیا میانقاب برای حرکت سازه مانع ایجاد می‌کند",
-        Chosen(seismic::kInfillTexts, in.infill));
-    page.Formula("f = " + ShownFactor(result.infillFactor));
+    page.Together({ LabelledBlock("نوع زمین", Chosen(seismic::kSoilTypeTexts, in.site.soil)),
+        FormulaBlock("T0 = " + ShownFactor(soil.T0) + " s    Ts = " + ShownFactor(soil.Ts)
+            + " s    S = " + ShownFactor(soil.S) + "    S0 = " + ShownFactor(soil.S0)) });
+    page.Together({ LabelledBlock("گروه اهمیت ساختمان",
+                        Chosen(seismic::kImportanceGroupTexts, in.site.importance)),
+        FormulaBlock("I = " + ShownFactor(result.site.I)) });
+    page.Together(
+        { LabelledBlock(
+              "آیا میانقاب برای حرکت سازه مانع ایجاد می‌کند",
+              Chosen(seismic::kInfillTexts, in.infill)),
+            FormulaBlock("f = " + ShownFactor(result.infillFactor)) });
     page.Labelled("افزایش 25 درصد زمان تناوب تجربی، بدون T(Etabs)\u200E",
         Chosen(seismic::kIncreaseTexts, in.increase));
     for (int index = 0; index < kSheetDirections; ++index) {
         const auto slot = static_cast<std::size_t>(index);
         const std::string name(kSheetDirectionNames[slot]);
         const SheetDirectionInputs &d = in.directions[slot];
-        page.Labelled("سیستم ساختمان برای زمان تناوب تجربی، جهت " + name,
-            Chosen(seismic::kPeriodSystemTexts, d.periodSystem));
-        page.Labelled("سیستم مقاوم در برابر نیروهای جانبی، جهت " + name,
-            Chosen(calculators::SystemEntries(), d.lateralSystem));
         const auto &drift = result.directions[slot].drift;
-        page.Labelled("زمان تناوب تحلیلی، جهت " + name,
-            drift ? "T(Etabs) = " + seismic::ShownAnalyticalPeriod(drift->T) + " s" : "داده نشده");
+        page.Together({ LabelledBlock("سیستم ساختمان برای زمان تناوب تجربی، جهت " + name,
+                            Chosen(seismic::kPeriodSystemTexts, d.periodSystem)),
+            LabelledBlock("سیستم مقاوم در برابر نیروهای جانبی، جهت " + name,
+                Chosen(calculators::SystemEntries(), d.lateralSystem)),
+            LabelledBlock("زمان تناوب تحلیلی، جهت " + name,
+                drift ? reports::Text { Ltr(
+                    "T(Etabs) = " + seismic::ShownAnalyticalPeriod(drift->T) + " s") }
+                      : Persian("داده نشده")) });
     }
 
     for (int index = 0; index < kSheetDirections; ++index) {
@@ -310,58 +366,63 @@ std::string SheetReportHtml(const SheetInputs &in, const SheetResult &result,
         const SheetDirectionResult &d = result.directions[slot];
         const SheetDirectionTexts &t = texts[slot];
         const DirectionFormulas f = FormulasOf(result, texts, index);
-        page.Heading("محاسبات جهت " + t.name, 14);
+        page.Section(Persian("محاسبات جهت " + t.name), 1);
 
-        page.Heading("زمان تناوب تجربی", 12);
+        page.Section(Persian("زمان تناوب تجربی"), 2);
+        std::vector<reports::Block> period;
         if (!d.periodSystem)
-            page.Persian(Escaped("سیستم ساختمان برای زمان تناوب تجربی برگزیده نشده است؛ مانند "
-                                 "محاسبه‌گر زمان تناوب تجربی، T = "
-                + ShownFactor(calculators::kPeriodWithoutSystem) + " ثانیه به کار رفت."));
+            period.push_back({ reports::Paragraph {
+                Persian("سیستم ساختمان برای زمان تناوب تجربی برگزیده نشده است؛ مانند "
+                        "محاسبه‌گر زمان تناوب تجربی، T = "
+                    + ShownFactor(calculators::kPeriodWithoutSystem) + " ثانیه به کار رفت.") } });
         else if (!seismic::PeriodFormulaFor(static_cast<seismic::PeriodSystem>(*d.periodSystem))
                       .infill)
-            page.Persian(Escaped("میانقاب در زمان تناوب تجربی این سیستم اثری ندارد."));
+            period.push_back({ reports::Paragraph {
+                Persian("میانقاب در زمان تناوب تجربی این سیستم اثری ندارد.") } });
         for (const std::string &line : f.period)
-            page.Formula(line);
+            period.push_back(FormulaBlock(line));
+        page.Together(std::move(period));
 
-        page.Heading("زمان تناوب طرح", 12);
-        page.Persian(Escaped(t.designCase));
+        page.Section(Persian("زمان تناوب طرح"), 2);
+        std::vector<reports::Block> design { { reports::Paragraph { Persian(t.designCase) } } };
         if (!f.designCase.empty())
-            page.Formula(f.designCase);
+            design.push_back(FormulaBlock(f.designCase));
+        page.Together(std::move(design));
 
-        page.Heading(
-            "ضرایب طرح در زمان تناوب طرح T = " + t.Shown(Quantity::Tdesign) + " ثانیه", 12);
-        page.Labelled("سیستم مقاوم جانبی", Chosen(calculators::SystemEntries(), d.lateralSystem));
-        page.Formula("Ru = " + t.Shown(Quantity::Ru) + "    Ω0 = " + t.Shown(Quantity::Omega0)
-            + "    Cd = " + t.Shown(Quantity::Cd) + "    Hmax = " + t.Shown(Quantity::Hmax));
-        for (const std::string &line : f.design)
-            page.Formula(line);
+        page.Section({ Rtl("ضرایب طرح در زمان تناوب طرح "),
+                         Ltr("T = " + t.Shown(Quantity::Tdesign)), Rtl(" ثانیه") },
+            2);
+        page.Together({ LabelledBlock("سیستم مقاوم جانبی",
+                            Chosen(calculators::SystemEntries(), d.lateralSystem)),
+            FormulaBlock("Ru = " + t.Shown(Quantity::Ru) + "    Ω0 = " + t.Shown(Quantity::Omega0)
+                + "    Cd = " + t.Shown(Quantity::Cd) + "    Hmax = " + t.Shown(Quantity::Hmax)) });
+        WriteFormulaGroups(page, f.design);
 
         if (d.drift) {
-            page.Heading("ضرایب برای کنترل تغییر مکان جانبی در T = T(Etabs) = "
-                    + t.Shown(Quantity::Tetabs) + " ثانیه",
-                12);
-            for (const std::string &line : f.drift)
-                page.Formula(line);
+            page.Section({ Rtl("ضرایب برای کنترل تغییر مکان جانبی در "),
+                             Ltr("T = T(Etabs) = " + t.Shown(Quantity::Tetabs)), Rtl(" ثانیه") },
+                2);
+            WriteFormulaGroups(page, f.drift);
         }
 
-        page.Heading("کنترل‌ها", 12);
+        page.Section(Persian("کنترل‌ها"), 2);
         for (const std::string &check : t.checks)
-            page.Persian("• " + Escaped(check));
+            page.Paragraph("• " + check);
     }
 
-    page.Heading("الگوهای بار زلزله برای ETABS", 13);
+    page.Section(Persian("الگوهای بار زلزله برای ETABS"), 1);
+    std::vector<reports::Block> patterns;
     for (const SheetDirectionTexts &t : texts)
-        page.Formula(
-            "E" + t.name + "   C = " + t.Shown(Quantity::C) + "   K = " + t.Shown(Quantity::K));
+        patterns.push_back(FormulaBlock(
+            "E" + t.name + "   C = " + t.Shown(Quantity::C) + "   K = " + t.Shown(Quantity::K)));
     for (const SheetDirectionTexts &t : texts)
         if (t[Quantity::DriftC])
-            page.Formula("E" + t.name + "-drift   C = " + t.Shown(Quantity::DriftC)
-                + "   K = " + t.Shown(Quantity::DriftK));
-    page.Persian(
-        Escaped(
-            "نتایج را پیش از به کار بردن در طراحی با متن آیین‌نامه بسنجید."),
-        "margin-top:12px; color:#616161;");
-    return page.Done();
+            patterns.push_back(FormulaBlock("E" + t.name + "-drift   C = "
+                + t.Shown(Quantity::DriftC) + "   K = " + t.Shown(Quantity::DriftK)));
+    page.Together(std::move(patterns));
+    page.Add({ reports::Note { Persian(
+        "نتایج را پیش از به کار بردن در طراحی با متن آیین‌نامه بسنجید.") } });
+    return std::move(document);
 }
 
 } // namespace sheet

@@ -65,20 +65,6 @@ void CalculateAnalyticalExample(QWidget *w)
     Press(w, "Command1");
 }
 
-// A building of the empirical calculator's worked example, its X direction with the analytical
-// period of the analysis, its Y direction braced and not yet analysed.
-void CalculateSheetExample(QWidget *w)
-{
-    Type(w, "Text1", "20");
-    Type(w, "Text2", "1000");
-    Type(w, "Text3", "0.85");
-    for (auto [list, row] :
-        { std::pair { "List1", 1 }, { "List2", 1 }, { "List3", 1 }, { "List4", 2 }, { "List7", 0 },
-            { "List8", 0 }, { "List5X", 0 }, { "List6X", 19 }, { "List5Y", 3 }, { "List6Y", 14 } })
-        Select(w, list, row);
-    Press(w, "Command1");
-}
-
 // The page as a PDF beside the pictures, NAME.pdf.
 void SavePdf(const reports::Page &page, QString path)
 {
@@ -160,7 +146,7 @@ int main(int argc, char *argv[])
                 QString pdf = path;
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 formkit::WriteWholeFile(
-                    pdf, reports::HtmlPdfDocument(*w.ReportHtml(), QStringLiteral("sheet")));
+                    pdf, reports::DocumentPdf(*w.Report(), QStringLiteral("sheet")));
             } },
         { "checks",
             [](const QString &path) {

@@ -1,8 +1,9 @@
 // A walk through the program on the platform it runs on (the Windows build runs it under Wine):
 // the menu as main() shows it, every window opened through the navigation map, the empirical
 // calculator's worked example computed and checked digit for digit, its report written as a PDF,
-// and a picture of every window. Usage: smoke OUTDIR. Prints a line per step; exits non-zero on
-// the first step that fails.
+// the building sheet's report of the same building as a PDF of several pages and its project
+// file, and a picture of every window. Usage: smoke OUTDIR. Prints a line per step; exits non-zero
+// on the first step that fails.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -22,7 +23,9 @@
 #include "formkit/files.h"
 #include "formkit/fonts.h"
 #include "formkit/formkit.h"
+#include "reports/document_print.h"
 #include "reports/report_print.h"
+#include "sheet/Form_Sheet.h"
 #include "tools/worked_example.h"
 
 namespace {
@@ -62,6 +65,28 @@ void WorkedExample(QWidget *window, const QString &out)
         QStringLiteral("report written as PDF: %1 (%2 bytes)").arg(pdf).arg(document.size()));
 }
 
+// The building sheet's report of the same building, as a PDF of several pages, and its project.
+void SheetReport(QWidget *window, const QString &out)
+{
+    auto *sheet = qobject_cast<sheet::Form_Sheet *>(window);
+    CalculateSheetExample(window);
+    // Saved, so that closing the window asks nothing.
+    const QString project = out + QStringLiteral("/sheet.z2800");
+    Say(sheet->SaveProject(project), QStringLiteral("building sheet saved: %1").arg(project));
+    const std::optional<reports::Document> report = sheet->Report();
+    Say(report.has_value(), QStringLiteral("building sheet calculated"));
+    if (!report)
+        return;
+    const QString pdf = out + QStringLiteral("/sheet-report.pdf");
+    const QByteArray document = reports::DocumentPdf(*report, QStringLiteral("sheet"));
+    const int pages = reports::LayOutDocumentForPdf(*report).pages;
+    Say(formkit::WriteWholeFile(pdf, document).written && document.startsWith("%PDF") && pages > 1,
+        QStringLiteral("sheet report written as PDF: %1 (%2 pages, %3 bytes)")
+            .arg(pdf)
+            .arg(pages)
+            .arg(document.size()));
+}
+
 void Picture(QWidget *window, const QString &out)
 {
     const QString path = out + QLatin1Char('/') + window->objectName() + QStringLiteral(".png");
@@ -77,6 +102,9 @@ void Follow(QWidget *window, const std::vector<const app::NavigationRule *> &pat
         if (window->objectName() == QLatin1String("Form_Tarvan"))
             WorkedExample(window, out);
         Picture(window, out);
+        // After its picture, which the contact sheets show as the window opens.
+        if (window->objectName() == QLatin1String("Form_Sheet"))
+            SheetReport(window, out);
         return;
     }
     QTimer::singleShot(200, [&path, step, out] {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "reports/document.h"
 #include "sheet/building_sheet.h"
 #include "sheet/sheet_report.h"
 #include "tests/sheet/sheet_example.h"
@@ -24,16 +25,19 @@ std::vector<std::string> FormulasOf(const SheetInputs &in, int direction = 0)
     return SheetFormulas(*result, WriteSheet(*result), direction);
 }
 
-// As HTML writes the characters it reserves.
-std::string Escaped(const std::string &text)
+// The report's formulas, each a block of its own, in the document's order.
+std::vector<std::string> FormulaBlocks(const std::vector<reports::Block> &blocks)
 {
-    std::string out;
-    for (const char c : text)
-        out += c == '<' ? std::string("&lt;")
-            : c == '>'  ? std::string("&gt;")
-            : c == '&'  ? std::string("&amp;")
-                        : std::string(1, c);
-    return out;
+    std::vector<std::string> formulas;
+    for (const reports::Block &block : blocks) {
+        if (const auto *formula = std::get_if<reports::Formula>(&block.content))
+            formulas.push_back(formula->text);
+        if (const auto *group = std::get_if<reports::KeepTogether>(&block.content)) {
+            const auto inner = FormulaBlocks(group->blocks);
+            formulas.insert(formulas.end(), inner.begin(), inner.end());
+        }
+    }
+    return formulas;
 }
 
 std::string Joined(const std::vector<std::string> &lines)
@@ -145,26 +149,114 @@ TEST(SheetReport, WritesTheDriftSetAfterTheDesignSet)
     EXPECT_EQ(lines.back(), "K = 0.5 × T + 0.75 = 0.5 × 1.2346 + 0.75 = 1.367");
 }
 
-TEST(SheetReport, HtmlHoldsTheFactsTheFormulasAndEverySentence)
+// Every formula a block of its own, in the order SheetFormulas gives them; every fact, sentence
+// and check in the document's text.
+TEST(SheetReport, HoldsTheFactsTheFormulasAndEverySentence)
 {
     SheetInputs in = SheetWorkedExample();
     in.directions[0].analyticalPeriod = "0.85";
     const SheetResult result = std::get<SheetResult>(CalculateSheet(in));
     const SheetTexts texts = WriteSheet(result);
-    const std::string html = SheetReportHtml(in, result, texts,
-        { "نرم افزار 2800 - نسخه 9", "1403/02/12", "tower<1>.z2800", "تهران، استان تهران" });
+    const reports::Document report = SheetReport(in, result, texts,
+        { "نرم افزار 2800 - نسخه 9", "1403/02/12", "tower<1>.z2800", "تهران، استان تهران", {} });
+    const std::string text = reports::DocumentText(report);
     for (const std::string_view fact :
-        { "نرم افزار 2800 - نسخه 9", "1403/02/12", "tower&lt;1&gt;.z2800", "تهران، استان تهران" })
-        EXPECT_NE(html.find(fact), std::string::npos) << fact;
-    for (int direction = 0; direction < kSheetDirections; ++direction)
-        for (const std::string &formula : SheetFormulas(result, texts, direction)) {
-            EXPECT_NE(html.find(Escaped(formula)), std::string::npos) << formula;
-        }
-    for (const SheetDirectionTexts &t : texts) {
-        EXPECT_NE(html.find(Escaped(t.designCase)), std::string::npos) << t.designCase;
-        for (const std::string &check : t.checks)
-            EXPECT_NE(html.find(Escaped(check)), std::string::npos) << check;
+        { "نرم افزار 2800 - نسخه 9", "1403/02/12", "tower<1>.z2800", "تهران، استان تهران" })
+        EXPECT_NE(text.find(fact), std::string::npos) << fact;
+
+    std::vector<std::string> formulas;
+    for (const reports::Section &section : report.sections) {
+        const auto inner = FormulaBlocks(section.blocks);
+        formulas.insert(formulas.end(), inner.begin(), inner.end());
     }
-    EXPECT_NE(html.find("EX-drift   C = "), std::string::npos);
-    EXPECT_EQ(html.find("EY-drift"), std::string::npos);
+    std::vector<std::string> expected;
+    for (int direction = 0; direction < kSheetDirections; ++direction) {
+        const auto lines = SheetFormulas(result, texts, direction);
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    }
+    // Each formula a block of its own, in order, among the blocks of the report's other formula
+    // lines (the soil's parameters, the system's factors, the load patterns).
+    auto next = formulas.begin();
+    for (const std::string &formula : expected) {
+        next = std::find(next, formulas.end(), formula);
+        ASSERT_NE(next, formulas.end()) << "not a block of its own, or out of order: " << formula;
+        ++next;
+    }
+    ASSERT_GE(formulas.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(formulas.end() - 3, formulas.end()),
+        (std::vector<std::string> { "EX   C = 0.0944   K = 1.175", "EY   C = 0.1042   K = 1.128",
+            "EX-drift   C = 0.0944   K = 1.175" }));
+
+    for (const SheetDirectionTexts &t : texts) {
+        EXPECT_NE(text.find(t.designCase), std::string::npos) << t.designCase;
+        for (const std::string &check : t.checks)
+            EXPECT_NE(text.find(check), std::string::npos) << check;
+    }
+    EXPECT_EQ(text.find("EY-drift"), std::string::npos);
+}
+
+// The summary: per direction the design period, C, K, V, and the drift set where T(Etabs) is
+// given, a dash where not; then the rows of later checks, a row with a check not met emphasised
+// and its verdict in words.
+TEST(SheetReport, SummarisesBothDirectionsAndTakesTheRowsOfLaterChecks)
+{
+    SheetInputs in = SheetWorkedExample();
+    in.directions[1].analyticalPeriod = "0.85";
+    const SheetResult result = std::get<SheetResult>(CalculateSheet(in));
+    const SheetTexts texts = WriteSheet(result);
+    const std::vector<SummaryCheck> checks = {
+        { "جابجایی نسبی طبقات",
+            { CheckVerdict { reports::Ltr("Story4"), "رعایت شده", true },
+                CheckVerdict { reports::Ltr("Story2"), "رعایت نشده: 0.021 > 0.02", false } } },
+        { "پیچش", { CheckVerdict { reports::Rtl("طبقه 3"), "نامنظم نیست", true }, std::nullopt } },
+    };
+    const reports::Table table = SheetSummary(texts, checks);
+    std::vector<std::string> rows;
+    std::vector<bool> emphasised;
+    for (const reports::TableRow &row : table.rows) {
+        std::string line;
+        for (const reports::Cell &cell : row.cells)
+            line += (line.empty() ? "" : " | ") + reports::Joined(cell.text);
+        rows.push_back(line);
+        emphasised.push_back(row.emphasised);
+    }
+    const std::string T = texts[1].Shown(Quantity::Tdesign);
+    const std::vector<std::string> expected = {
+        "زمان تناوب طرح به ثانیه | 0.757 | " + T,
+        "ضریب زلزله C | 0.1042 | " + texts[1].Shown(Quantity::C),
+        "توان توزیع نیرو در ارتفاع K | 1.128 | " + texts[1].Shown(Quantity::K),
+        "برش پایه V به تن | 104.2 | " + texts[1].Shown(Quantity::V),
+        "ضریب زلزله C برای کنترل تغییر مکان جانبی | — | " + texts[1].Shown(Quantity::DriftC),
+        "توان K برای کنترل تغییر مکان جانبی | — | " + texts[1].Shown(Quantity::DriftK),
+        "جابجایی نسبی طبقات | Story4، رعایت شده | Story2، رعایت نشده: 0.021 > 0.02",
+        "پیچش | طبقه 3، نامنظم نیست | —",
+    };
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(
+        emphasised, (std::vector<bool> { false, false, false, false, false, false, true, false }));
+    EXPECT_EQ(T, "0.85");
+
+    // In the report, at its start, after the cover.
+    const reports::Document report
+        = SheetReport(in, result, texts, { "p", "1403/02/12", "", "", {} }, checks);
+    ASSERT_GE(report.sections.size(), 2u);
+    const auto *summary = std::get_if<reports::Table>(&report.sections[1].blocks.front().content);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(*summary, table);
+}
+
+// The cover takes the fields as given; its date is the day of printing unless one is given.
+TEST(SheetReport, TheCoverIsDatedTheDayOfPrintingUnlessDated)
+{
+    const SheetInputs in = SheetWorkedExample();
+    const SheetResult result = std::get<SheetResult>(CalculateSheet(in));
+    const SheetTexts texts = WriteSheet(result);
+    reports::ReportCover cover { "برج آفتاب", "", "", "مریم احمدی", "12345", "" };
+    SheetReportFacts facts { "p", "1403/02/12", "", "", cover };
+    const auto printed = SheetReport(in, result, texts, facts).cover;
+    ASSERT_TRUE(printed.has_value());
+    cover.date = "1403/02/12";
+    EXPECT_EQ(*printed, cover);
+    facts.cover.date = "1403/03/01";
+    EXPECT_EQ(SheetReport(in, result, texts, facts).cover->date, "1403/03/01");
 }

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/printing.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "formkit/print_flow.h"
@@ -249,9 +251,9 @@ TEST(SheetWindow, CopiesTheLoadPatternsAsShown)
 // until the sheet is calculated again; an edit undone makes it answer again.
 TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
 {
-    std::vector<QString> printed;
-    formkit::SetHtmlReportSinkForTesting(
-        [&printed](const QString &html) { printed.push_back(html); });
+    std::vector<reports::Document> printed;
+    formkit::SetDocumentSinkForTesting(
+        [&printed](const reports::Document &report) { printed.push_back(report); });
     Form_Sheet sheet;
     app::WireNavigation(&sheet);
     Enter(sheet, kWorkedExample);
@@ -281,8 +283,8 @@ TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
     EXPECT_TRUE(copy->isEnabled());
     Click(&sheet, "Command3");
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_TRUE(printed.front().contains(QStringLiteral("H = 45 m")));
-    formkit::SetHtmlReportSinkForTesting({});
+    EXPECT_NE(reports::DocumentText(printed.front()).find("H = 45 m"), std::string::npos);
+    formkit::SetDocumentSinkForTesting({});
 }
 
 TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
@@ -406,9 +408,9 @@ TEST(SheetWindow, ClosingWithUnsavedChangesAsks)
 // calculated, and nothing before a calculation.
 TEST(SheetWindow, PrintsTheSheetAsCalculated)
 {
-    std::vector<QString> printed;
-    formkit::SetHtmlReportSinkForTesting(
-        [&printed](const QString &html) { printed.push_back(html); });
+    std::vector<reports::Document> printed;
+    formkit::SetDocumentSinkForTesting(
+        [&printed](const reports::Document &report) { printed.push_back(report); });
     Form_Sheet sheet;
     app::WireNavigation(&sheet);
     Click(&sheet, "Command3");
@@ -419,25 +421,63 @@ TEST(SheetWindow, PrintsTheSheetAsCalculated)
     const QStringList shown = AllTexts(&sheet);
     Click(&sheet, "Command3");
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed.front(), *sheet.ReportHtml());
+    EXPECT_TRUE(printed.front() == *sheet.Report());
     EXPECT_EQ(AllTexts(&sheet), shown);
-    formkit::SetHtmlReportSinkForTesting({});
+    formkit::SetDocumentSinkForTesting({});
+}
+
+// Without a printer the window offers to save a PDF file instead and says what it would save:
+// the calculators' report of one page is "this page", the sheet's of several "this report".
+TEST(SheetWindow, WithoutAPrinterOffersToSaveTheReportAsAPdf)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer: the report would be printed, not offered";
+    const auto asked = [](const std::function<void()> &print) {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = question->text();
+                question->reject();
+            }
+        });
+        print();
+        return text;
+    };
+    calculators::Form_Tarvan empirical;
+    Enter(empirical, kWorkedExample, 0);
+    Click(&empirical, "Command1");
+    const QString page = asked([&empirical] { app::PrintEmpiricalReport(&empirical); });
+    EXPECT_TRUE(page.contains(U("همين صفحه را در يک فايل PDF"))) << page.toStdString();
+
+    Form_Sheet sheet;
+    Enter(sheet, kWorkedExample);
+    Click(&sheet, "Command1");
+    const QString report = asked([&sheet] { sheet.Command3_Click(); });
+    EXPECT_TRUE(report.contains(U("همين گزارش را در يک فايل PDF"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(U("صفحه"))) << report.toStdString();
+    EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error) << "not printed, and said so";
 }
 
 namespace {
 
-// The words of the printed lines, each line's words from left to right.
+// The words of the printed lines, each line's words from left to right. A line's Latin words,
+// smaller and in another face than its Persian ones, have boxes of their own height: a word is
+// on the line its middle lies in.
 std::vector<std::vector<pdf::Word>> Lines(std::vector<pdf::Word> words)
 {
     std::sort(words.begin(), words.end(), [](const pdf::Word &a, const pdf::Word &b) {
         return a.page != b.page ? a.page < b.page : a.top < b.top;
     });
     std::vector<std::vector<pdf::Word>> lines;
+    double bottom = 0; // of the line's words
     for (const pdf::Word &word : words) {
-        if (lines.empty() || lines.back().front().page != word.page
-            || std::abs(lines.back().front().top - word.top) > 2.0)
+        const double middle = (word.top + word.bottom) / 2;
+        if (lines.empty() || lines.back().front().page != word.page || middle > bottom) {
             lines.emplace_back();
+            bottom = word.bottom;
+        }
         lines.back().push_back(word);
+        bottom = std::max(bottom, word.bottom);
     }
     for (auto &line : lines)
         std::sort(line.begin(), line.end(),
@@ -510,21 +550,56 @@ TEST(SheetReportPdf, HoldsEveryFormulaAndNumberInReadingOrderInsideThePage)
     Select(&sheet, "List5Y", 3);
     Select(&sheet, "List6Y", 13);
     Click(&sheet, "Command1");
-    const auto document = pdf::Read(
-        pdftotext, reports::HtmlPdfDocument(*sheet.ReportHtml(), QStringLiteral("sheet")));
+    const auto document
+        = pdf::Read(pdftotext, reports::DocumentPdf(*sheet.Report(), QStringLiteral("sheet")));
     ASSERT_TRUE(document.has_value()) << "pdftotext could not read the report";
     EXPECT_GE(document->pages.size(), 2u);
 
-    // Every word inside its page, a centimetre or more from each edge.
-    const double margin = pdf::kPointsPerCm;
+    // Every word inside the margins of 2 cm at the sides, and a centimetre or more from the top
+    // and the foot of its page.
+    const double cm = pdf::kPointsPerCm;
     for (const pdf::Word &word : document->words) {
         const pdf::Page &page = document->pages.at(static_cast<std::size_t>(word.page));
-        if (word.left < margin || word.right > page.width - margin || word.top < margin
-            || word.bottom > page.height - margin)
+        if (word.left < 2 * cm - 1 || word.right > page.width - 2 * cm + 1 || word.top < cm
+            || word.bottom > page.height - cm)
             ADD_FAILURE() << word.text.toStdString() << " reaches the edge of page "
                           << word.page + 1 << " at " << word.left << "," << word.top;
     }
     pdf::ExpectNothingOverlaps(document->words);
+
+    // Each page numbered at its foot, "صفحه n از N" from the right.
+    const int pages = static_cast<int>(document->pages.size());
+    for (int page = 0; page < pages; ++page) {
+        std::vector<pdf::Word> foot;
+        for (const pdf::Word &word : document->words)
+            if (word.page == page && word.top > 27.7 * cm)
+                foot.push_back(word);
+        std::sort(foot.begin(), foot.end(),
+            [](const pdf::Word &a, const pdf::Word &b) { return a.right > b.right; });
+        QStringList read;
+        for (const pdf::Word &word : foot)
+            read << word.text;
+        EXPECT_EQ(read,
+            QStringList({ pdf::Folded(U("صفحه")), QString::number(page + 1), pdf::Folded(U("از")),
+                QString::number(pages) }))
+            << "page " << page + 1;
+    }
+
+    // The summary at the start: the base shear's caption at the right, then X's V, then Y's.
+    std::optional<std::vector<pdf::Word>> shear;
+    for (const auto &line : Lines(document->words))
+        if (line.front().page == 0 && ReadsInOrder(line, { "برش", "پایه" }, {}))
+            shear = line;
+    ASSERT_TRUE(shear.has_value()) << "no summary row of V on the first page";
+    const auto at = [&shear](const QString &text) {
+        for (const pdf::Word &word : *shear)
+            if (word.text == text)
+                return word.left;
+        ADD_FAILURE() << text.toStdString() << " is not in the summary's row of V";
+        return 0.0;
+    };
+    EXPECT_GT(at(pdf::Folded(U("برش"))), at(Shown(&sheet, "X", "V")));
+    EXPECT_GT(at(Shown(&sheet, "X", "V")), at(Shown(&sheet, "Y", "V")));
 
     // Every formula a line of its own, its words left to right.
     const auto lines = Lines(document->words);
