@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "checks/checks_report.h"
+#include "checks/checks_texts.h"
 #include "sheet/Form_Sheet.h"
 
 namespace checks {
@@ -99,6 +101,53 @@ ChecksPart::Outcome ChecksPart::Compute() const
     Computed computed { set, RolesFor(set, state_.roles), std::get<ChecksInputs>(inputs), {} };
     computed.result = RunChecks(computed.tables, computed.roles, computed.inputs);
     return computed;
+}
+
+namespace {
+
+std::string UnitsText(const std::optional<TableUnits> &units)
+{
+    if (!units || (!units->length && !units->force))
+        return "بی‌یکا";
+    std::string text;
+    if (units->length)
+        text += std::string(UnitName(*units->length));
+    if (units->force)
+        text += (text.empty() ? "" : ", ") + std::string(UnitName(*units->force));
+    return text + (units->fromUnitsRow ? " (سطر یکا)" : " (یکای پیش‌فرض)");
+}
+
+} // namespace
+
+std::vector<reports::Section> ChecksPart::ReportSections() const
+{
+    if (state_.texts.empty())
+        return {};
+    const Outcome outcome = Compute();
+    if (const auto *refusal = std::get_if<TableRefusal>(&outcome))
+        return ChecksNotMadeSections(RefusalText(*refusal));
+    if (const auto *refusal = std::get_if<InputRefusal>(&outcome))
+        return ChecksNotMadeSections(refusal->reason);
+    const Computed &computed = std::get<Computed>(outcome);
+    std::vector<TableUsed> used;
+    const Tables &tables = ReadTables();
+    for (std::size_t kind = 0; kind < kAllTableKinds.size(); ++kind)
+        if (Has(computed.tables, kAllTableKinds[kind]))
+            used.push_back({ std::string(TableName(kAllTableKinds[kind])),
+                RowCount(computed.tables, kAllTableKinds[kind]),
+                UnitsText(UnitsOf(computed.tables, kAllTableKinds[kind])),
+                tables.sources[kind].value_or(std::string()) });
+    return ChecksReportSections(computed.result, used);
+}
+
+std::vector<sheet::SummaryCheck> ChecksPart::ReportSummary() const
+{
+    if (state_.texts.empty())
+        return {};
+    const Outcome outcome = Compute();
+    if (const auto *computed = std::get_if<Computed>(&outcome))
+        return ChecksSummary(computed->result);
+    return {};
 }
 
 CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set)

@@ -29,6 +29,8 @@ public:
     std::optional<QString> Refuse(const QJsonValue &saved) const override;
     void Restore(const QJsonValue &saved) override;
     QJsonValue Saved() const override;
+    std::vector<reports::Section> ReportSections() const override;
+    std::vector<sheet::SummaryCheck> ReportSummary() const override;
 
     sheet::Form_Sheet *sheet() const { return sheet_; }
     const ChecksState &state() const { return state_; }

@@ -115,6 +115,7 @@ struct Table
     std::vector<TableRow> rows;
     std::optional<std::size_t> verdictColumn {}; // the column of verdicts, printed in bold
     std::size_t rowsWithHeader = 2; // rows that never part from the header
+    bool compact = false; // many columns: set in a smaller face, so that words stay whole
 
     friend bool operator==(const Table &, const Table &) = default;
 };

@@ -55,6 +55,7 @@ const Style kHeadingStyles[] = {
 const Style kBodyStyle { 12, 10 };
 const Style kNoteStyle { 11.5, 9.5, false, kQuietInk };
 const Style kCellStyle { 11.5, 9.5 };
+const Style kCompactCellStyle { 8.5, 7 };
 const Style kFootStyle { 10, 8.5, false, kQuietInk };
 
 // Space above a piece [cm], which a page's first piece drops.
@@ -387,7 +388,7 @@ public:
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const Text text = c < cells.size() ? cells[c] : Text {};
             const bool bold = header || emphasised || table.verdictColumn == c;
-            Style style = kCellStyle;
+            Style style = table.compact ? kCompactCellStyle : kCellStyle;
             style.bold = bold;
             const double left = edges[c + 1];
             const double inner = std::max(edges[c] - left - 2 * padX, Px(0.2));

@@ -61,16 +61,13 @@ bool HasDirectionControls(const std::vector<Character> &characters)
     return false;
 }
 
-} // namespace
-
-std::string IsolateLeftToRightRuns(std::string_view text)
+// The byte ranges [from, to) of the left-to-right pieces, in order.
+std::vector<std::pair<std::size_t, std::size_t>> Pieces(
+    std::string_view text, const std::vector<Character> &characters)
 {
-    const std::vector<Character> characters = Decode(text);
-    if (HasDirectionControls(characters))
-        return std::string(text);
-    std::string out;
+    (void)text;
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
     std::size_t i = 0;
-    std::size_t copied = 0; // bytes of `text` already in `out`
     while (i < characters.size()) {
         if (!StartsLeftToRight(characters[i].code)) {
             ++i;
@@ -103,17 +100,46 @@ std::string IsolateLeftToRightRuns(std::string_view text)
             while (end > i + 1 && Trailing(characters[end - 1].code))
                 --end;
         }
-        const std::size_t from = characters[start].at;
-        const std::size_t to = characters[end - 1].at + characters[end - 1].size;
+        pieces.emplace_back(
+            characters[start].at, characters[end - 1].at + characters[end - 1].size);
+        i = end;
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::string IsolateLeftToRightRuns(std::string_view text)
+{
+    const std::vector<Character> characters = Decode(text);
+    if (HasDirectionControls(characters))
+        return std::string(text);
+    std::string out;
+    std::size_t copied = 0; // bytes of `text` already in `out`
+    for (const auto &[from, to] : Pieces(text, characters)) {
         out.append(text.substr(copied, from - copied));
         out += "\u2066";
         out.append(text.substr(from, to - from));
         out += "\u2069";
         copied = to;
-        i = end;
     }
     out.append(text.substr(copied));
     return out;
+}
+
+std::vector<DirectedRun> DirectedRuns(std::string_view text)
+{
+    std::vector<DirectedRun> runs;
+    std::size_t copied = 0;
+    for (const auto &[from, to] : Pieces(text, Decode(text))) {
+        if (from > copied)
+            runs.push_back({ std::string(text.substr(copied, from - copied)), false });
+        runs.push_back({ std::string(text.substr(from, to - from)), true });
+        copied = to;
+    }
+    if (copied < text.size())
+        runs.push_back({ std::string(text.substr(copied)), false });
+    return runs;
 }
 
 } // namespace seismic

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace seismic {
 
@@ -15,5 +16,15 @@ namespace seismic {
 // ends without the blanks and sentence punctuation it would otherwise take along. A text already
 // holding isolates or embeddings is returned as it is.
 std::string IsolateLeftToRightRuns(std::string_view text);
+
+// The same pieces, as runs in reading order: the right-to-left text between them and each
+// left-to-right piece, for a layout that sets each run in its own direction. Nothing of the text
+// is lost or added.
+struct DirectedRun
+{
+    std::string text;
+    bool leftToRight;
+};
+std::vector<DirectedRun> DirectedRuns(std::string_view text);
 
 } // namespace seismic

@@ -463,7 +463,19 @@ std::optional<reports::Document> Form_Sheet::Report() const
         path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
         calculated_->town ? TownLine(calculated_->town, calculated_->inputs.site.zone).toStdString()
                           : std::string() };
-    return SheetReport(calculated_->inputs, calculated_->result, calculated_->texts, facts);
+    std::vector<SummaryCheck> checks;
+    std::vector<reports::Section> chapters;
+    for (const ProjectPart *part : parts_) {
+        for (SummaryCheck &check : part->ReportSummary())
+            checks.push_back(std::move(check));
+        for (reports::Section &section : part->ReportSections())
+            chapters.push_back(std::move(section));
+    }
+    reports::Document report
+        = SheetReport(calculated_->inputs, calculated_->result, calculated_->texts, facts, checks);
+    report.sections.insert(report.sections.end(), std::make_move_iterator(chapters.begin()),
+        std::make_move_iterator(chapters.end()));
+    return report;
 }
 
 void Form_Sheet::Command3_Click()

@@ -12,6 +12,9 @@
 #include <QObject>
 #include <QString>
 
+#include "reports/document.h"
+#include "sheet/sheet_report.h"
+
 namespace sheet {
 
 class ProjectPart : public QObject
@@ -31,6 +34,11 @@ public:
     virtual void Restore(const QJsonValue &saved) = 0;
     // The value to keep; Undefined while the part is empty (nothing is written for it).
     virtual QJsonValue Saved() const = 0;
+
+    // Chapters after the sheet's in its report, and rows of its summary; none while the part is
+    // empty.
+    virtual std::vector<reports::Section> ReportSections() const = 0;
+    virtual std::vector<SummaryCheck> ReportSummary() const = 0;
 
 signals:
     // Something the project keeps has changed: the sheet marks the project unsaved.

@@ -40,6 +40,16 @@ TEST(Bidi, IsolatesEachLeftToRightPieceWhole)
     };
     for (const Case &c : cases)
         EXPECT_EQ(seismic::IsolateLeftToRightRuns(c.text), Marked(c.isolated)) << c.text;
+    // As runs: the same pieces, and every character of the text once.
+    const auto runs = seismic::DirectedRuns("سطر 5 (جهت X) کنار");
+    std::string joined;
+    std::string pieces;
+    for (const seismic::DirectedRun &run : runs) {
+        joined += run.text;
+        pieces += run.leftToRight ? "[" + run.text + "]" : run.text;
+    }
+    EXPECT_EQ(joined, "سطر 5 (جهت X) کنار");
+    EXPECT_EQ(pieces, "سطر [5] (جهت [X]) کنار");
     // A text that already says how it reads is left alone.
     const std::string marked = Marked("[T = 1]، مد");
     EXPECT_EQ(seismic::IsolateLeftToRightRuns(marked), marked);

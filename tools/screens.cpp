@@ -65,6 +65,15 @@ void CalculateAnalyticalExample(QWidget *w)
     Press(w, "Command1");
 }
 
+// The analysis program's tables of the tests' example building, read into the checks window.
+void AddExampleTables(checks::Form_Checks *w)
+{
+    const QDir tables(QStringLiteral(ZARIB_SOURCE_DIR "/tests/checks/tables"));
+    for (const char *name : { "story_definitions.tsv", "modal.tsv", "story_drifts.tsv",
+             "diaphragm_drifts.tsv", "base_reactions.tsv", "story_forces.tsv" })
+        w->AddFile(tables.filePath(QString::fromLatin1(name)));
+}
+
 // The page as a PDF beside the pictures, NAME.pdf.
 void SavePdf(const reports::Page &page, QString path)
 {
@@ -147,6 +156,22 @@ int main(int argc, char *argv[])
                 pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
                 formkit::WriteWholeFile(
                     pdf, reports::DocumentPdf(*w.Report(), QStringLiteral("sheet")));
+            } },
+        { "checks-report",
+            [](const QString &path) {
+                sheet::Form_Sheet sheet;
+                checks::AttachChecks(&sheet);
+                CalculateSheetExample(&sheet);
+                {
+                    checks::Form_Checks w(&sheet);
+                    AddExampleTables(&w);
+                    Type(&w, "PlanDimensionX", "24");
+                    w.findChild<QLineEdit *>(QStringLiteral("PlanDimensionX"))->editingFinished();
+                }
+                QString pdf = path;
+                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+                formkit::WriteWholeFile(
+                    pdf, reports::DocumentPdf(*sheet.Report(), QStringLiteral("sheet")));
             } },
         { "checks",
             [](const QString &path) {
