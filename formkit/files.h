@@ -1,7 +1,10 @@
-// Files the program writes (the spectrum file, the PDF report): all or nothing, and the truth
-// about it. A file is written to a temporary file beside the target, every write and the final
-// flush checked, and only then renamed over the target; on any failure the target is exactly as
-// it was (absent, or the old file byte for byte) and no temporary file is left behind.
+// Files the program writes (the project file, the spectrum file, the PDF reports): all or nothing,
+// and the truth about it. A file is written to a temporary file beside the target, every write
+// checked, then flushed to the disk and closed, and only when the disk has reported no error on
+// any of these is it renamed over the target; on any failure the target is exactly as it was
+// (absent, or the old file byte for byte), no temporary file is left behind, and the error says
+// in Persian what failed and why (the disk is full, no permission, the folder is gone, an
+// input/output error), never in the system's English.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-// Files the program writes, on full and locked disks: either the whole new file is there and the
-// window says so, or the target is exactly as it was, no temporary file is left, and the window
-// says in its error colour what failed.
+// Files the program writes, on full, filling, locked and failing disks: either the whole new file
+// is there and the window says so, or the target is exactly as it was, no temporary file is left,
+// and the window says in its error colour, in Persian, what failed.
 #include "tests/fixture.h"
 
 #include <QDir>
@@ -8,23 +8,37 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPrinterInfo>
 
 #include "app/printing.h"
+#include "calculators/Form_Sheet.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "calculators/sheet_project.h"
 #include "formkit/files.h"
+#include "tests/sheet/sheet_example.h"
 
 #ifndef _WIN32
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -95,6 +109,84 @@ void AnswerPdfDialogs(const QString &typed, QStringList &asked)
             QMetaObject::invokeMethod(files, "accept");
         });
     });
+}
+
+// True when `text` says it in Persian: no Latin letter outside the file names it quotes (kept
+// left to right between U+2066 and U+2069) and the format's name "PDF". An English system message
+// ("Input/output error", "No space left on device") fails it.
+bool InPersian(const QString &text)
+{
+    QString own = text;
+    own.remove(QRegularExpression(QStringLiteral("\\x{2066}[^\\x{2069}]*\\x{2069}")));
+    own.remove(QStringLiteral("PDF"));
+    return !own.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))
+        && !own.trimmed().isEmpty();
+}
+
+// A sheet calculated from the worked example, opened from a project file in `folder`.
+std::unique_ptr<calculators::Form_Sheet> CalculatedSheet(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("example.z2800"));
+    Put(path, calculators::SheetProjectDocument({ SheetWorkedExample(), std::nullopt }));
+    auto sheet = std::make_unique<calculators::Form_Sheet>();
+    EXPECT_TRUE(sheet->OpenProject(path)) << Status(sheet.get()).toStdString();
+    QFile::remove(path);
+    return sheet;
+}
+
+// Each of the program's savers: a window with something to save, and its save to a path. True
+// when the window says it saved.
+struct Saver
+{
+    const char *name;
+    const char *file;
+    std::function<std::unique_ptr<formkit::FormWindow>(const QString &folder)> make;
+    std::function<void(formkit::FormWindow *, const QString &path)> save;
+};
+
+std::vector<Saver> EverySaver()
+{
+    const auto pdf = [](void (*print)(QWidget *)) {
+        return [print](formkit::FormWindow *window, const QString &path) {
+            QStringList asked;
+            AnswerPdfDialogs(path, asked);
+            print(window);
+        };
+    };
+    std::vector<Saver> savers = {
+        { "the project file", "project.z2800",
+            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
+                return CalculatedSheet(folder);
+            },
+            [](formkit::FormWindow *window, const QString &path) {
+                static_cast<calculators::Form_Sheet *>(window)->SaveProject(path);
+            } },
+        { "the spectrum file", "spectrum.txt",
+            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
+                auto window = std::make_unique<calculators::Form_Tarvanzb>();
+                WithTable(*window);
+                return window;
+            },
+            [](formkit::FormWindow *window, const QString &path) {
+                static_cast<calculators::Form_Tarvanzb *>(window)->SaveSpectrum(path);
+            } },
+    };
+    // Reports are saved as PDF where no printer takes them.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        savers.push_back({ "the calculator's PDF report", "report.pdf",
+            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
+                auto window = std::make_unique<calculators::Form_Tarvan>();
+                Click(window.get(), "Command1");
+                return window;
+            },
+            pdf(&app::PrintEmpiricalReport) });
+        savers.push_back({ "the sheet's PDF report", "sheet.pdf",
+            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
+                return CalculatedSheet(folder);
+            },
+            pdf(&app::PrintSheetReport) });
+    }
+    return savers;
 }
 
 } // namespace
@@ -200,8 +292,8 @@ public:
     }
     bool ready() const { return mounted_; }
     QString filePath(const char *name) const { return root_.filePath(QString::fromLatin1(name)); }
-    // Writes a filler file until not one more byte fits.
-    void Fill() const
+    // Writes a filler file until not one more byte fits, then gives back `room` bytes.
+    void Fill(qint64 room = 0) const
     {
         QFile filler(filePath("filler"));
         filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -209,6 +301,8 @@ public:
         while (filler.write(block) == block.size()) { }
         const QByteArray byte(1, 'f');
         while (filler.write(byte) == 1) { }
+        if (room > 0)
+            filler.resize(filler.size() - room);
     }
 
 private:
@@ -216,46 +310,160 @@ private:
     bool mounted_ = false;
 };
 
+// A disk whose write-back fails: while a folder is set here, fsync() and close() of a file in it
+// report EIO (close() still releases the descriptor, as the kernel's does). The program's calls,
+// and Qt's, reach these through the executable's symbol table before the C library's.
+char gFailingFolder[4096] = {};
+std::atomic<bool> gFailFsync = false;
+std::atomic<bool> gFailClose = false;
+
+bool InFailingFolder(int fd)
+{
+    if (gFailingFolder[0] == '\0')
+        return false;
+    char link[64];
+    char target[4096] = {};
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, target, sizeof target - 1);
+    const std::size_t prefix = std::strlen(gFailingFolder);
+    return length > 0 && std::strncmp(target, gFailingFolder, prefix) == 0 && target[prefix] == '/';
+}
+
+class FailingDisk
+{
+public:
+    FailingDisk(const QString &folder, bool fsyncFails, bool closeFails)
+    {
+        const QByteArray name = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+        std::snprintf(gFailingFolder, sizeof gFailingFolder, "%s", name.constData());
+        gFailFsync = fsyncFails;
+        gFailClose = closeFails;
+    }
+    ~FailingDisk()
+    {
+        gFailingFolder[0] = '\0';
+        gFailFsync = false;
+        gFailClose = false;
+    }
+};
+
 } // namespace
 
-TEST(Files, AFullDiskKeepsTheOldFileAndSaysSo)
+extern "C" int fsync(int fd)
 {
-    FullFileSystem disk;
-    if (!disk.ready())
-        GTEST_SKIP() << "mounting a small tmpfs needs root; skipped (the full-disk case is not "
-                        "checked on this machine)";
-    // An older spectrum file of 130 bytes, written before the disk filled up.
-    const QString spectrum = disk.filePath("spectrum.txt");
-    const QByteArray older(130, 's');
-    Put(spectrum, older);
-    disk.Fill();
-    const QStringList before = Entries(QFileInfo(spectrum).path());
-
-    calculators::Form_Tarvanzb window;
-    WithTable(window);
-    EXPECT_FALSE(window.SaveSpectrum(spectrum));
-    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Error);
-    EXPECT_EQ(Contents(spectrum), older);
-    const QString fresh = disk.filePath("new.txt");
-    EXPECT_FALSE(window.SaveSpectrum(fresh));
-    EXPECT_FALSE(QFile::exists(fresh));
-    EXPECT_EQ(Entries(QFileInfo(spectrum).path()), before);
-
-    // A PDF report there, new and over a good older one.
-    calculators::Form_Tarvan empirical;
-    Click(&empirical, "Command1");
-    for (const char *name : { "report.pdf", "spectrum.txt" }) {
-        const QString path = disk.filePath(name);
-        const QByteArray was = Contents(path);
-        QStringList asked;
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            break;
-        AnswerPdfDialogs(path, asked);
-        app::PrintEmpiricalReport(&empirical);
-        EXPECT_EQ(empirical.messageKind(), formkit::MessageKind::Error) << name;
-        EXPECT_EQ(Contents(path), was) << name;
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (gFailFsync && InFailingFolder(fd)) {
+        errno = EIO;
+        return -1;
     }
-    EXPECT_EQ(Entries(QFileInfo(spectrum).path()), before);
+    return real(fd);
+}
+
+extern "C" int close(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+    const bool fail = gFailClose && InFailingFolder(fd);
+    const int result = real(fd);
+    if (fail) {
+        errno = EIO;
+        return -1;
+    }
+    return result;
+}
+
+// Each saver, on a disk that takes the bytes but then reports an error when they are to reach the
+// disk (fsync) or when the file is closed: the save is not called a save, the older file stays
+// byte for byte, and the window says the disk reported an input/output error.
+TEST(Files, ASaveTheDiskReportedAnErrorOnIsNoSave)
+{
+    QTemporaryDir elsewhere;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("failing"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct
+    {
+        const char *name;
+        bool fsyncFails;
+        bool closeFails;
+    } faults[] = { { "fsync fails", true, false }, { "close fails", false, true } };
+    for (const auto &fault : faults) {
+        SCOPED_TRACE(fault.name);
+        for (const Saver &saver : EverySaver()) {
+            SCOPED_TRACE(saver.name);
+            const std::unique_ptr<formkit::FormWindow> window = saver.make(elsewhere.path());
+            const QString over = QDir(folder).filePath(QString::fromLatin1(saver.file));
+            const QString fresh = QDir(folder).filePath(QStringLiteral("new-") + saver.file);
+            Put(over, "a good older file");
+            const QStringList before = Entries(folder);
+            for (const QString &path : { over, fresh }) {
+                window->ClearMessage();
+                {
+                    const FailingDisk disk(folder, fault.fsyncFails, fault.closeFails);
+                    saver.save(window.get(), path);
+                }
+                EXPECT_EQ(window->messageKind(), formkit::MessageKind::Error);
+                EXPECT_TRUE(Status(window.get()).contains(U("خطاي ورودي/خروجي")))
+                    << Status(window.get()).toStdString();
+                EXPECT_TRUE(InPersian(Status(window.get()))) << Status(window.get()).toStdString();
+            }
+            EXPECT_EQ(Contents(over), "a good older file");
+            EXPECT_EQ(Entries(folder), before);
+            QFile::remove(over);
+        }
+    }
+    // The same disk working again: every saver saves there.
+    for (const Saver &saver : EverySaver()) {
+        const std::unique_ptr<formkit::FormWindow> window = saver.make(elsewhere.path());
+        const QString path = QDir(folder).filePath(QString::fromLatin1(saver.file));
+        saver.save(window.get(), path);
+        EXPECT_EQ(window->messageKind(), formkit::MessageKind::Notice) << saver.name;
+        EXPECT_GT(QFileInfo(path).size(), 20) << saver.name;
+    }
+}
+
+// Each saver on a disk with no room left, and on one that fills while the file is written: the
+// older file stays byte for byte, a new one is not made, and the window names the cause.
+TEST(Files, AFullOrFillingDiskKeepsTheOldFileAndSaysTheDiskIsFull)
+{
+    for (const qint64 room : { qint64(0), qint64(8192) }) {
+        SCOPED_TRACE(room == 0 ? "a full disk" : "a disk that fills while the file is written");
+        FullFileSystem disk;
+        if (!disk.ready())
+            GTEST_SKIP() << "mounting a small tmpfs needs root; skipped (the full-disk case is "
+                            "not checked on this machine)";
+        QTemporaryDir elsewhere;
+        // An older spectrum file of 130 bytes, written before the disk filled up.
+        const QByteArray older(130, 's');
+        Put(disk.filePath("spectrum.txt"), older);
+        disk.Fill(room);
+        const QStringList before = Entries(disk.filePath("."));
+        int refused = 0;
+        for (const Saver &saver : EverySaver()) {
+            SCOPED_TRACE(saver.name);
+            const std::unique_ptr<formkit::FormWindow> window = saver.make(elsewhere.path());
+            for (const char *name : { saver.file, "spectrum.txt" }) {
+                const QString path = disk.filePath(name);
+                const QByteArray was = Contents(path);
+                window->ClearMessage();
+                saver.save(window.get(), path);
+                if (room > 0 && window->messageKind() == formkit::MessageKind::Notice) {
+                    // A small file fits in what is left, and is there whole.
+                    EXPECT_NE(Contents(path), was) << name;
+                    QFile::remove(path);
+                    Put(disk.filePath("spectrum.txt"), older);
+                    continue;
+                }
+                ++refused;
+                EXPECT_EQ(window->messageKind(), formkit::MessageKind::Error) << name;
+                EXPECT_EQ(Contents(path), was) << name;
+                EXPECT_TRUE(Status(window.get()).contains(U("ديسک پر است")))
+                    << Status(window.get()).toStdString();
+                EXPECT_TRUE(InPersian(Status(window.get()))) << Status(window.get()).toStdString();
+            }
+            EXPECT_EQ(Entries(disk.filePath(".")), before);
+        }
+        EXPECT_GT(refused, 0) << "every file fitted";
+    }
 }
 
 TEST(Files, AReadOnlyFileOrFolderIsLeftAsItWas)
@@ -276,8 +484,8 @@ TEST(Files, AReadOnlyFileOrFolderIsLeftAsItWas)
         const formkit::WriteOutcome overLocked = formkit::WriteWholeFile(locked, "%PDF new");
         const formkit::WriteOutcome inLocked
             = formkit::WriteWholeFile(lockedFolder + QStringLiteral("/new.pdf"), "%PDF new");
-        return !overLocked.written && !overLocked.error.isEmpty() && !inLocked.written
-            && !inLocked.error.isEmpty();
+        return !overLocked.written && InPersian(overLocked.error) && !inLocked.written
+            && InPersian(inLocked.error) && inLocked.error.contains(U("اجازه نوشتن"));
     }));
     EXPECT_EQ(Contents(locked), "%PDF a good older report");
     EXPECT_EQ(Entries(folder.path()), QStringList { QStringLiteral("locked.pdf") });
