@@ -5,7 +5,6 @@
 #include <QCalendar>
 #include <QClipboard>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -450,15 +449,14 @@ bool Form_Sheet::SaveProject(const QString &path)
 
 bool Form_Sheet::OpenProject(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file far larger than any project is not read into memory at all.
+    const formkit::ReadOutcome file = formkit::ReadFileStart(path, kSheetProjectMaxBytes + 1);
+    if (!file.data) {
         ShowError(Qs("پرونده پروژه باز نشد: ") + formkit::IsolatedPath(path) + QStringLiteral(" ؛ ")
-            + file.errorString());
+            + file.error);
         return false;
     }
-    // A file far larger than any project is not read into memory at all.
-    const QByteArray data = file.read(kSheetProjectMaxBytes + 1);
-    const auto read = ReadSheetProject(data);
+    const auto read = ReadSheetProject(*file.data);
     if (const auto *refusal = std::get_if<ProjectRefusal>(&read)) {
         ShowError(refusal->message + QLatin1Char(' ') + formkit::IsolatedPath(path));
         return false;

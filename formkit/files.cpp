@@ -185,6 +185,13 @@ HANDLE Native(int descriptor)
     return descriptor < 0 ? INVALID_HANDLE_VALUE
                           : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
 }
+#else
+// Closes the descriptor it holds when it goes.
+struct Descriptor
+{
+    int value;
+    ~Descriptor() { ::close(value); }
+};
 #endif
 // Every byte through the file's own descriptor, so that a failure keeps its cause (the
 // QIODevice's error tells a full disk from a failing one no better than "write error"): 0, or the
@@ -286,6 +293,75 @@ WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool te
     if (!file.commit())
         return Failed("فايل تازه جايگزين فايل پيشين نشد", LastSystemError());
     return { true, {} };
+}
+
+ReadOutcome ReadFileStart(const QString &path, qint64 limit)
+{
+    const auto failed = [](SystemError error) {
+        return ReadOutcome { std::nullopt, Why(error, Doing::Reading) };
+    };
+    const ReadOutcome notAFile { std::nullopt,
+        Qs("اين نام يک فايل معمولي نيست (پوشه، دستگاه يا لوله است) و خوانده نمي شود.") };
+    QByteArray data;
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(ERROR_FILE_NOT_FOUND);
+    if (!info.isFile())
+        return notAFile;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(LastSystemError());
+    const HANDLE handle = Native(file.handle());
+    // The path may have changed since the look above.
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK)
+        return notAFile;
+    while (data.size() < limit) {
+        const qsizetype start = data.size();
+        const auto chunk = static_cast<DWORD>(std::min<qint64>(limit - start, 1 << 16));
+        data.resize(start + chunk);
+        DWORD got = 0;
+        if (!ReadFile(handle, data.data() + start, chunk, &got, nullptr))
+            return failed(LastSystemError());
+        data.resize(start + got);
+        if (got == 0)
+            break;
+    }
+#else
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0)
+        return failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return notAFile;
+    // Without waiting: a path that has become a pipe since the look above would otherwise wait
+    // for a writer for ever. What was opened is looked at once more.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return failed(errno);
+    const Descriptor closer { descriptor };
+    if (::fstat(descriptor, &status) != 0)
+        return failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return notAFile;
+    while (data.size() < limit) {
+        const qsizetype start = data.size();
+        const qsizetype chunk = static_cast<qsizetype>(std::min<qint64>(limit - start, 1 << 16));
+        data.resize(start + chunk);
+        const ssize_t got
+            = ::read(descriptor, data.data() + start, static_cast<std::size_t>(chunk));
+        if (got < 0 && errno == EINTR) {
+            data.resize(start);
+            continue;
+        }
+        if (got < 0)
+            return failed(errno);
+        data.resize(start + got);
+        if (got == 0)
+            break;
+    }
+#endif
+    return { data, {} };
 }
 
 namespace {

@@ -5,7 +5,12 @@
 // (absent, or the old file byte for byte), no temporary file is left behind, and the error says
 // in Persian what failed and why (the disk is full, no permission, the folder is gone, an
 // input/output error), never in the system's English.
+//
+// And the file the program reads (the project file): only a plain file, so that a folder, a
+// device or a pipe is refused at once instead of being waited on.
 #pragma once
+
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +27,15 @@ struct WriteOutcome
 
 // `text`: line feeds become the platform's line ends (CR LF on Windows).
 WriteOutcome WriteWholeFile(const QString &path, const QByteArray &data, bool text = false);
+
+struct ReadOutcome
+{
+    std::optional<QByteArray> data; // nothing when the file was not read
+    QString error; // why not, in Persian
+};
+
+// The first `limit` bytes of a plain file (all of a smaller one).
+ReadOutcome ReadFileStart(const QString &path, qint64 limit);
 
 // Asks where to save, starting in the user's Documents folder with `suggestedName` (or, when that
 // is an absolute path, in its own folder). A name typed

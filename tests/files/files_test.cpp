@@ -1,6 +1,7 @@
 // Files the program writes, on full, filling, locked and failing disks: either the whole new file
 // is there and the window says so, or the target is exactly as it was, no temporary file is left,
-// and the window says in its error colour, in Persian, what failed.
+// and the window says in its error colour, in Persian, what failed. And files it reads: a folder,
+// a device or a pipe is refused at once, never waited on.
 #include "tests/fixture.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QPrinterInfo>
@@ -244,6 +246,67 @@ TEST(Files, NeverReplacesWhatIsNotAPlainFile)
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_TRUE(QFileInfo(sub).isDir());
     EXPECT_EQ(Entries(folder.path()), QStringList());
+}
+
+// Opening a project: what is not a plain file is refused at once, in Persian, and the sheet stays
+// as it was. A pipe is never waited on: a writer that comes after three seconds would let an
+// open() that waits for one return, so a refusal that took that long shows the wait.
+TEST(Files, WhatIsNotAPlainFileIsRefusedAtOnceWhenOpened)
+{
+    QTemporaryDir folder;
+    const QString sub = folder.filePath(QStringLiteral("project.z2800"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    struct Case
+    {
+        const char *name;
+        QString path;
+        const char *says;
+    };
+    std::vector<Case> cases = {
+        { "a folder", sub, "فايل معمولي نيست" },
+        { "a file that is not there", folder.filePath(QStringLiteral("missing.z2800")),
+            "وجود ندارد" },
+    };
+#ifndef _WIN32
+    const QString pipe = folder.filePath(QStringLiteral("pipe.z2800"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    cases.push_back({ "a pipe", pipe, "فايل معمولي نيست" });
+    if (QFileInfo::exists(QStringLiteral("/dev/null")))
+        cases.push_back({ "a device", QStringLiteral("/dev/null"), "فايل معمولي نيست" });
+#endif
+    QTemporaryDir elsewhere;
+    const std::unique_ptr<calculators::Form_Sheet> sheet = CalculatedSheet(elsewhere.path());
+    const QStringList before = AllTexts(sheet.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> done = false;
+#ifndef _WIN32
+        std::thread writer([&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!done && waited.elapsed() < 3000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (done)
+                return;
+            const int end = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0)
+                close(end);
+        });
+#endif
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(sheet->OpenProject(c.path));
+        const qint64 took = clock.elapsed();
+        done = true;
+#ifndef _WIN32
+        writer.join();
+#endif
+        EXPECT_LT(took, 1000) << "ms to refuse";
+        EXPECT_EQ(sheet->messageKind(), formkit::MessageKind::Error);
+        EXPECT_TRUE(Status(sheet.get()).contains(U(c.says))) << Status(sheet.get()).toStdString();
+        EXPECT_TRUE(InPersian(Status(sheet.get()))) << Status(sheet.get()).toStdString();
+        EXPECT_EQ(AllTexts(sheet.get()), before);
+    }
 }
 
 #ifndef _WIN32
