@@ -479,8 +479,8 @@ void Form_Sheet::Fill(const SheetProject &project)
 {
     filling_ = true;
     const SheetInputs &in = project.inputs;
-    text1_->setText(QString::fromStdString(in.height));
-    text2_->setText(QString::fromStdString(in.weight));
+    text1_->setText(TypedText(in.height));
+    text2_->setText(TypedText(in.weight));
     Choose(lists_[1], in.infill);
     Choose(lists_[2], in.zone);
     Choose(lists_[3], in.soil);
@@ -490,7 +490,7 @@ void Form_Sheet::Fill(const SheetProject &project)
     for (std::size_t slot = 0; slot < in.directions.size(); ++slot) {
         Choose(periodSystems_[slot], in.directions[slot].periodSystem);
         Choose(lateralSystems_[slot], in.directions[slot].lateralSystem);
-        periods_[slot]->setText(QString::fromStdString(in.directions[slot].analyticalPeriod));
+        periods_[slot]->setText(TypedText(in.directions[slot].analyticalPeriod));
     }
     SetTown(project.town);
     filling_ = false;
