@@ -170,6 +170,8 @@ QString Why(SystemError error, Doing doing)
     case Cause::Other:
         break;
     }
+    if (error == 0)
+        return Qs("سيستم عامل علت آن را نگفت.");
     return Qs("سيستم عامل خطاي شماره %1 را گزارش کرد.").arg(error);
 }
 
