@@ -1,5 +1,8 @@
 #include "formkit/files.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -9,9 +12,6 @@
 
 #include "formkit/desktop.h"
 #include "formkit/formkit.h"
-
-#include <algorithm>
-#include <cstdint>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -195,6 +195,7 @@ struct Descriptor
     ~Descriptor() { ::close(value); }
 };
 #endif
+
 // Every byte through the file's own descriptor, so that a failure keeps its cause (the
 // QIODevice's error tells a full disk from a failing one no better than "write error"): 0, or the
 // system's error.
