@@ -136,61 +136,6 @@ std::unique_ptr<calculators::Form_Sheet> CalculatedSheet(const QString &folder)
     return sheet;
 }
 
-// Each of the program's savers: a window with something to save, and its save to a path. True
-// when the window says it saved.
-struct Saver
-{
-    const char *name;
-    const char *file;
-    std::function<std::unique_ptr<formkit::FormWindow>(const QString &folder)> make;
-    std::function<void(formkit::FormWindow *, const QString &path)> save;
-};
-
-std::vector<Saver> EverySaver()
-{
-    const auto pdf = [](void (*print)(QWidget *)) {
-        return [print](formkit::FormWindow *window, const QString &path) {
-            QStringList asked;
-            AnswerPdfDialogs(path, asked);
-            print(window);
-        };
-    };
-    std::vector<Saver> savers = {
-        { "the project file", "project.z2800",
-            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
-                return CalculatedSheet(folder);
-            },
-            [](formkit::FormWindow *window, const QString &path) {
-                static_cast<calculators::Form_Sheet *>(window)->SaveProject(path);
-            } },
-        { "the spectrum file", "spectrum.txt",
-            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
-                auto window = std::make_unique<calculators::Form_Tarvanzb>();
-                WithTable(*window);
-                return window;
-            },
-            [](formkit::FormWindow *window, const QString &path) {
-                static_cast<calculators::Form_Tarvanzb *>(window)->SaveSpectrum(path);
-            } },
-    };
-    // Reports are saved as PDF where no printer takes them.
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        savers.push_back({ "the calculator's PDF report", "report.pdf",
-            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
-                auto window = std::make_unique<calculators::Form_Tarvan>();
-                Click(window.get(), "Command1");
-                return window;
-            },
-            pdf(&app::PrintEmpiricalReport) });
-        savers.push_back({ "the sheet's PDF report", "sheet.pdf",
-            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
-                return CalculatedSheet(folder);
-            },
-            pdf(&app::PrintSheetReport) });
-    }
-    return savers;
-}
-
 } // namespace
 
 TEST(Files, ANameTypedWithoutTheExtensionIsAskedAboutWithIt)
@@ -312,6 +257,61 @@ TEST(Files, WhatIsNotAPlainFileIsRefusedAtOnceWhenOpened)
 #ifndef _WIN32
 
 namespace {
+
+// Each of the program's savers: a window with something to save, and its save to a path. True
+// when the window says it saved.
+struct Saver
+{
+    const char *name;
+    const char *file;
+    std::function<std::unique_ptr<formkit::FormWindow>(const QString &folder)> make;
+    std::function<void(formkit::FormWindow *, const QString &path)> save;
+};
+
+std::vector<Saver> EverySaver()
+{
+    const auto pdf = [](void (*print)(QWidget *)) {
+        return [print](formkit::FormWindow *window, const QString &path) {
+            QStringList asked;
+            AnswerPdfDialogs(path, asked);
+            print(window);
+        };
+    };
+    std::vector<Saver> savers = {
+        { "the project file", "project.z2800",
+            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
+                return CalculatedSheet(folder);
+            },
+            [](formkit::FormWindow *window, const QString &path) {
+                static_cast<calculators::Form_Sheet *>(window)->SaveProject(path);
+            } },
+        { "the spectrum file", "spectrum.txt",
+            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
+                auto window = std::make_unique<calculators::Form_Tarvanzb>();
+                WithTable(*window);
+                return window;
+            },
+            [](formkit::FormWindow *window, const QString &path) {
+                static_cast<calculators::Form_Tarvanzb *>(window)->SaveSpectrum(path);
+            } },
+    };
+    // Reports are saved as PDF where no printer takes them.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        savers.push_back({ "the calculator's PDF report", "report.pdf",
+            [](const QString &) -> std::unique_ptr<formkit::FormWindow> {
+                auto window = std::make_unique<calculators::Form_Tarvan>();
+                Click(window.get(), "Command1");
+                return window;
+            },
+            pdf(&app::PrintEmpiricalReport) });
+        savers.push_back({ "the sheet's PDF report", "sheet.pdf",
+            [](const QString &folder) -> std::unique_ptr<formkit::FormWindow> {
+                return CalculatedSheet(folder);
+            },
+            pdf(&app::PrintSheetReport) });
+    }
+    return savers;
+}
 
 // Runs `check` as an ordinary user: read-only files and folders hold only for users without
 // root's rights. As root, in a child process turned into "nobody".
