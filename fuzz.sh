@@ -22,7 +22,7 @@ fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(parse reflection empirical analytical twosystem system_period story_forces story_functions
-    towns sheet tables)
+    towns sheet tables project)
 fi
 
 build=build/fuzz

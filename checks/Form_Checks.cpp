@@ -501,19 +501,22 @@ bool Form_Checks::AddText(const std::string &text, const std::string &source)
 
 bool Form_Checks::AddFile(const QString &path)
 {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        ShowError(Qs("این نام یک فایل معمولی نیست و خوانده نشد: ") + formkit::IsolatedPath(path));
+    // A file larger than any paste of one building is not read: one byte more tells.
+    const formkit::ReadOutcome read
+        = formkit::ReadFileStart(path, static_cast<qint64>(kMaxPastedBytes) + 1);
+    if (!read.data) {
+        ShowError(Qs("فایل جدول‌ها خوانده نشد: ") + formkit::IsolatedPath(path)
+            + QStringLiteral(" ؛ ") + read.error);
         return false;
     }
-    if (info.size() > static_cast<qint64>(kMaxPastedBytes)
-        || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    const QByteArray &bytes = *read.data;
+    if (bytes.size() > static_cast<qsizetype>(kMaxPastedBytes)) {
         ShowError(
-            Qs("فایل جدول‌ها خوانده نشد: ") + formkit::IsolatedPath(path));
+            Qs("این فایل بزرگ‌تر از آن است که جدول‌های یک ساختمان باشد و خوانده نشد: ")
+            + formkit::IsolatedPath(path));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPastedBytes) + 1);
+    const QFileInfo info(path);
     std::string text;
     if (LooksLikeWorkbook(bytes)) {
         auto workbook = WorkbookText(bytes);

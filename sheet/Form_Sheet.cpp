@@ -5,7 +5,6 @@
 #include <QCalendar>
 #include <QClipboard>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -509,15 +508,14 @@ bool Form_Sheet::SaveProject(const QString &path)
 
 bool Form_Sheet::OpenProject(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file far larger than any project is not read into memory at all.
+    const formkit::ReadOutcome file = formkit::ReadFileStart(path, kSheetProjectMaxBytes + 1);
+    if (!file.data) {
         ShowError(Qs("پرونده پروژه باز نشد: ") + formkit::IsolatedPath(path) + QStringLiteral(" ؛ ")
-            + file.errorString());
+            + file.error);
         return false;
     }
-    // A file far larger than any project is not read into memory at all.
-    const QByteArray data = file.read(kSheetProjectMaxBytes + 1);
-    const auto read = ReadSheetProject(data);
+    const auto read = ReadSheetProject(*file.data);
     if (const auto *refusal = std::get_if<ProjectRefusal>(&read)) {
         ShowError(refusal->message + QLatin1Char(' ') + formkit::IsolatedPath(path));
         return false;
@@ -564,8 +562,8 @@ void Form_Sheet::Fill(const SheetProject &project)
 {
     filling_ = true;
     const SheetInputs &in = project.inputs;
-    text1_->setText(QString::fromStdString(in.height));
-    text2_->setText(QString::fromStdString(in.weight));
+    text1_->setText(TypedText(in.height));
+    text2_->setText(TypedText(in.weight));
     Choose(lists_[1], in.infill);
     Choose(lists_[2], in.site.zone);
     Choose(lists_[3], in.site.soil);
@@ -575,7 +573,7 @@ void Form_Sheet::Fill(const SheetProject &project)
     for (std::size_t slot = 0; slot < in.directions.size(); ++slot) {
         Choose(periodSystems_[slot], in.directions[slot].periodSystem);
         Choose(lateralSystems_[slot], in.directions[slot].lateralSystem);
-        periods_[slot]->setText(QString::fromStdString(in.directions[slot].analyticalPeriod));
+        periods_[slot]->setText(TypedText(in.directions[slot].analyticalPeriod));
     }
     SetTown(project.town);
     filling_ = false;

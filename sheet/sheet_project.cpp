@@ -6,25 +6,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringDecoder>
 
 #include "seismic/seismic.h"
 
 namespace sheet {
 namespace {
 
+// U+FEFF in UTF-8.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 QJsonValue Choice(std::optional<int> choice)
 {
     return choice ? QJsonValue(*choice) : QJsonValue(QJsonValue::Null);
-}
-
-QString Text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string Utf8(std::string_view text)
-{
-    return std::string(text);
 }
 
 ProjectRefusal Refuse(ProjectProblem problem)
@@ -64,12 +58,14 @@ public:
     {
         const QJsonValue value = object_.value(QLatin1String(key));
         // A text longer than a box holds would be cut short on the sheet, which would then
-        // differ from the file while it says that nothing has changed.
-        if (!value.isString() || value.toString().size() > kSheetProjectMaxText) {
+        // differ from the file while it says that nothing has changed. Half of a UTF-16 pair
+        // ("\ud800" in the file) is no character at all: it would come out as "?".
+        const QString text = value.toString();
+        if (!value.isString() || text.size() > kSheetProjectMaxText || !text.isValidUtf16()) {
             Fail();
             return {};
         }
-        return value.toString().toStdString();
+        return text.toStdString();
     }
 
     // A list selection: null, or a whole number that is a row of a list of `count` entries.
@@ -113,14 +109,21 @@ bool SheetKey(const QString &key)
 
 } // namespace
 
+QString TypedText(std::string_view utf8)
+{
+    // QString::fromUtf8() would take a leading U+FEFF for a byte order mark and drop it.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 QByteArray SheetProjectDocument(const SheetProject &project)
 {
     const SheetInputs &in = project.inputs;
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(kSheetProjectFormat));
     root.insert(QStringLiteral("version"), kSheetProjectVersion);
-    root.insert(QStringLiteral("height"), Text(in.height));
-    root.insert(QStringLiteral("weight"), Text(in.weight));
+    root.insert(QStringLiteral("height"), TypedText(in.height));
+    root.insert(QStringLiteral("weight"), TypedText(in.weight));
     root.insert(QStringLiteral("infill"), Choice(in.infill));
     root.insert(QStringLiteral("zone"), Choice(in.site.zone));
     root.insert(QStringLiteral("soil"), Choice(in.site.soil));
@@ -129,8 +132,8 @@ QByteArray SheetProjectDocument(const SheetProject &project)
     root.insert(QStringLiteral("hazardClass"), Choice(in.site.hazardClass));
     if (project.town) {
         QJsonObject town;
-        town.insert(QStringLiteral("province"), Text(Utf8(project.town->province)));
-        town.insert(QStringLiteral("name"), Text(Utf8(project.town->name)));
+        town.insert(QStringLiteral("province"), TypedText(project.town->province));
+        town.insert(QStringLiteral("name"), TypedText(project.town->name));
         root.insert(QStringLiteral("town"), town);
     } else {
         root.insert(QStringLiteral("town"), QJsonValue(QJsonValue::Null));
@@ -139,10 +142,10 @@ QByteArray SheetProjectDocument(const SheetProject &project)
     for (std::size_t index = 0; index < in.directions.size(); ++index) {
         const SheetDirectionInputs &d = in.directions[index];
         QJsonObject direction;
-        direction.insert(QStringLiteral("name"), Text(Utf8(kSheetDirectionNames[index])));
+        direction.insert(QStringLiteral("name"), TypedText(kSheetDirectionNames[index]));
         direction.insert(QStringLiteral("periodSystem"), Choice(d.periodSystem));
         direction.insert(QStringLiteral("lateralSystem"), Choice(d.lateralSystem));
-        direction.insert(QStringLiteral("analyticalPeriod"), Text(d.analyticalPeriod));
+        direction.insert(QStringLiteral("analyticalPeriod"), TypedText(d.analyticalPeriod));
         directions.append(direction);
     }
     root.insert(QStringLiteral("directions"), directions);
@@ -156,14 +159,19 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
 {
     if (document.size() > kSheetProjectMaxBytes)
         return Refuse(ProjectProblem::NotOurs);
+    // A byte order mark before the document is no part of it. Qt's JSON reader drops a U+FEFF
+    // that begins a string as well, taking it for one; written as an escape, the same character
+    // is kept, and the text is read as written.
+    QByteArray text = document.startsWith(kByteOrderMark) ? document.mid(3) : document;
+    text.replace(kByteOrderMark, "\\ufeff");
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(document, &error);
+    const QJsonDocument json = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         // A file that begins as our documents do (their keys are written in alphabetical
         // order, "directions" first) was ours, and is damaged; anything else never was.
-        const QByteArray start = document.trimmed().left(64);
+        const QByteArray start = text.trimmed().left(64);
         const bool ours = start.startsWith('{')
-            && (start.contains("\"directions\"") || document.contains(kSheetProjectFormat));
+            && (start.contains("\"directions\"") || text.contains(kSheetProjectFormat));
         return Refuse(ours ? ProjectProblem::Damaged : ProjectProblem::NotOurs);
     }
     if (!json.isObject())

@@ -13,11 +13,14 @@
 // A list left without a selection is null, as is "town" when no town was chosen. Version 2 adds,
 // under keys of their own, the parts built on the sheet ("checks": see checks/checks_project.h).
 // Reading is strict: whatever is not exactly such a document is refused as a whole, so that a sheet
-// is never half filled from a damaged file.
+// is never half filled from a damaged file; a typed text is read character for character (an
+// invisible U+FEFF included), and one that no box can hold as written (half of a UTF-16 pair)
+// makes the file a damaged one.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include <QByteArray>
@@ -62,6 +65,9 @@ struct ProjectRefusal
     ProjectProblem problem;
     QString message; // Persian
 };
+
+// A typed text of a project (UTF-8) as its box holds it, character for character.
+QString TypedText(std::string_view utf8);
 
 // The document, UTF-8, indented for a person to read.
 QByteArray SheetProjectDocument(const SheetProject &project);

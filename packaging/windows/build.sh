@@ -12,7 +12,8 @@
 # The Qt build takes most of an hour on two cores, the first time only; the rest a few minutes.
 # Cache: $ZARIB_WIN_CACHE (default ~/.cache/zarib2800-win). Any failing step stops the script with
 # one line that names it, and a non-zero exit.
-set -euo pipefail
+# -E: the ERR trap below also fires inside the functions, where every step runs.
+set -Eeuo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$root/packaging/windows"
 cache="${ZARIB_WIN_CACHE:-$HOME/.cache/zarib2800-win}"
@@ -85,15 +86,41 @@ build_qt() {
 
 qt_prefix() { echo "$cache/qt-$(qt_version)-mingw64-static"; }
 
+# The C++ compiler a configured build folder uses (a toolchain file's is not in the cache), and
+# the machine it makes programs for.
+configured_compiler() {
+  sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$1"/CMakeFiles/*/CMakeCXXCompiler.cmake \
+    2>/dev/null | head -1 || true
+}
+target_of() {
+  [ -n "$1" ] && "$1" -dumpmachine 2>/dev/null || true
+}
+
 # The program and its test suite, cross-built with the static Qt; ctest runs the tests under Wine.
 build_program() {
   step="program configure"
   mkdir -p "$(dirname "$build")"
+  local cxx target
+  # A build folder once configured with another compiler keeps it: it is configured afresh.
+  cxx="$(configured_compiler "$build")"
+  if [ -n "$cxx" ] && [ "$(target_of "$cxx")" != x86_64-w64-mingw32 ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+  # The cached Qt's own toolchain file chain-loads the MinGW toolchain file of the checkout that
+  # built Qt, by its absolute path, and quietly falls back to the host's compiler once that
+  # checkout is gone: this checkout's toolchain file is named here instead.
   "$(qt_prefix)/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
     -DZARIB_BUILD_TESTS=ON -DZARIB_GTEST_SOURCE=/usr/src/googletest \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >"$build.configure.log" 2>&1 \
     || { tail -30 "$build.configure.log"; false; }
+  cxx="$(configured_compiler "$build")"
+  target="$(target_of "$cxx")"
+  if [ "$target" != x86_64-w64-mingw32 ]; then
+    step="program configure: the compiler is ${cxx:-unknown} (${target:-no target}), not MinGW-w64's x86_64-w64-mingw32"
+    false
+  fi
   step="program build"
   cmake --build "$build" --parallel "$jobs"
   x86_64-w64-mingw32-strip "$build/app/zarib2800.exe"

@@ -38,6 +38,12 @@ QByteArray Written(const QJsonObject &object)
     return QJsonDocument(object).toJson();
 }
 
+// The document with one piece of its text replaced, as a hand that edits the file would.
+std::function<QByteArray()> Edited(const QByteArray &document, const char *from, const char *to)
+{
+    return [document, from, to] { return QByteArray(document).replace(from, to); };
+}
+
 QJsonObject Direction(const QJsonObject &root, int index)
 {
     return root.value(QStringLiteral("directions")).toArray().at(index).toObject();
@@ -58,12 +64,26 @@ TEST(SheetProject, WhatIsWrittenReadsBackTheSame)
 {
     SheetProject longest;
     longest.inputs.height = std::string(static_cast<std::size_t>(kSheetProjectMaxText), '9');
-    for (const SheetProject &project : { Tower(), SheetProject {}, longest }) {
+    // Texts a conversion could change: a leading U+FEFF (which UTF-8 decoding takes for a byte
+    // order mark and drops), a NUL, control characters, a character beyond the 16-bit range.
+    SheetProject awkward;
+    awkward.inputs.height = "\xEF\xBB\xBF"
+                            "12";
+    awkward.inputs.weight = std::string("1\0"
+                                        "2\t\n",
+        5);
+    awkward.inputs.directions[0].analyticalPeriod = "\xF0\x9F\x99\x82 \xEF\xBF\xBF";
+    awkward.inputs.directions[1].analyticalPeriod = "\xEF\xBB\xBF";
+    for (const SheetProject &project : { Tower(), SheetProject {}, longest, awkward }) {
         const QByteArray document = SheetProjectDocument(project);
         const auto read = ReadSheetProject(document);
         ASSERT_TRUE(std::holds_alternative<SheetProject>(read))
             << std::get<ProjectRefusal>(read).message.toStdString();
         EXPECT_TRUE(std::get<SheetProject>(read) == project);
+        // As saved by an editor that puts a byte order mark before the text.
+        const auto marked = ReadSheetProject("\xEF\xBB\xBF" + document);
+        ASSERT_TRUE(std::holds_alternative<SheetProject>(marked));
+        EXPECT_TRUE(std::get<SheetProject>(marked) == project);
         const QJsonObject root = Parsed(document);
         EXPECT_EQ(root.value(QStringLiteral("format")).toString(),
             QLatin1String("zarib2800-building-sheet"));
@@ -207,6 +227,14 @@ TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
             ProjectProblem::Damaged },
         { "analytical period as a number",
             changed([](QJsonObject &r) { SetDirection(r, 0, "analyticalPeriod", 0.9); }),
+            ProjectProblem::Damaged },
+        // Half of a UTF-16 pair has no character of its own: it would be read as "?".
+        { "a lone high surrogate in the height",
+            Edited(Written(good), "\"height\": \"", "\"height\": \"\\ud800"),
+            ProjectProblem::Damaged },
+        { "a lone low surrogate in a period", Edited(Written(good), "\"abc\"", "\"a\\udc00bc\""),
+            ProjectProblem::Damaged },
+        { "a pair in the wrong order", Edited(Written(good), "\"abc\"", "\"\\ude00\\ud83d\""),
             ProjectProblem::Damaged },
     };
     for (const Bad &bad : cases) {

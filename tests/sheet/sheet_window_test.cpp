@@ -313,6 +313,25 @@ TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
     EXPECT_NE(Shown(&reopened, "X", "driftC"), U("—")) << "calculated on opening";
 }
 
+// What a box holds is what the file holds, and what the box holds again when it is opened: an
+// invisible U+FEFF at the start of a text as well, which UTF-8 decoding would take for a byte
+// order mark and drop.
+TEST(SheetWindow, AwkwardTextsReopenExactlyAsTyped)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("awkward.z2800"));
+    Form_Sheet sheet;
+    Enter(sheet, kWorkedExample);
+    Find<QLineEdit>(&sheet, "Text1")->setText(QChar(0xFEFF) + QStringLiteral("20"));
+    Find<QLineEdit>(&sheet, "Text4")->setText(QChar(0) + QStringLiteral("\t") + U("🙂"));
+    ASSERT_TRUE(sheet.SaveProject(path));
+    Form_Sheet reopened;
+    ASSERT_TRUE(reopened.OpenProject(path)) << Status(&reopened).toStdString();
+    for (const char *box : { "Text1", "Text2", "Text3", "Text4" })
+        EXPECT_EQ(Text(&reopened, box), Text(&sheet, box)) << box;
+    EXPECT_TRUE(reopened.Project() == sheet.Project());
+}
+
 TEST(SheetWindow, ForeignDamagedAndNewerFilesChangeNothing)
 {
     QTemporaryDir folder;
@@ -333,6 +352,8 @@ TEST(SheetWindow, ForeignDamagedAndNewerFilesChangeNothing)
         { "cut off", document.left(document.size() / 2) },
         { "a soil that is not in the list", QJsonDocument(outOfRange).toJson() },
         { "from a later version", QJsonDocument(newer).toJson() },
+        { "half of a UTF-16 pair",
+            QByteArray(document).replace("\"height\": \"", "\"height\": \"\\ud800") },
     };
     Form_Sheet sheet;
     Enter(sheet, { "33", "4200", 0, 2, 3, 1, 1, 1, 1, 16, "0.9" });
