@@ -123,7 +123,7 @@ build_program() {
   fi
   step="program build"
   cmake --build "$build" --parallel "$jobs"
-  x86_64-w64-mingw32-strip "$build/app/zarib2800.exe"
+  x86_64-w64-mingw32-strip "$build/app/zarib2800.exe" "$build/app/zarib2800-cli.exe"
 }
 
 # A Wine prefix of our own, made once, and Wine's messages kept out of the output.
@@ -186,10 +186,11 @@ package() {
   rm -rf "$build/zip"
   mkdir -p "$stage"
   cp "$exe" "$stage/zarib2800.exe"
+  cp "$build/app/zarib2800-cli.exe" "$stage/zarib2800-cli.exe"
   cp "$root/LICENSE" "$stage/LICENSE.txt"
   cp "$root/THIRD-PARTY-NOTICES.txt" "$stage/"
   (cd "$build/zip" && zip -q -r "$dist/zarib2800-$version-win64.zip" "zarib2800-$version-win64")
-  makensis -V2 -DVERSION="$version" -DEXE="$exe" -DROOT="$root" \
+  makensis -V2 -DVERSION="$version" -DEXE="$exe" -DCLI="$build/app/zarib2800-cli.exe" -DROOT="$root" \
     -DOUT="$dist/zarib2800-$version-setup.exe" "$here/installer.nsi"
   ls -l "$dist"
 }
@@ -209,6 +210,7 @@ check_installer() {
     sleep 2
     local_programs="$(find "$prefix/drive_c/users" -maxdepth 5 -type d -name Zarib2800 | head -1)"
     test -f "$local_programs/zarib2800.exe"
+    test -f "$local_programs/zarib2800-cli.exe"
     find "$prefix/drive_c/users" -name "ضرايب زلزله 2800.lnk" | grep -q "Start Menu"
     wine "$local_programs/uninstall.exe" /S /CurrentUser
     sleep 3

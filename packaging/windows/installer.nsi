@@ -1,7 +1,7 @@
 ; The Windows installer of Zarib 2800: one program file, a Persian Start-menu entry and desktop
 ; shortcut with the program's icon, an uninstaller, and a choice between installing for every
 ; user (administrator rights) or for the current user only (no rights needed).
-; makensis -DVERSION=1.0.0 -DEXE=...\zarib2800.exe -DOUT=...\setup.exe -DROOT=... installer.nsi
+; makensis -DVERSION=1.0.0 -DEXE=...\zarib2800.exe -DCLI=...\zarib2800-cli.exe -DOUT=...\setup.exe -DROOT=... installer.nsi
 Target amd64-unicode ; a 64-bit installer for a 64-bit program
 SetCompressor /SOLID lzma
 
@@ -55,6 +55,7 @@ FunctionEnd
 Section "Zarib 2800"
   SetOutPath "$INSTDIR"
   File "/oname=zarib2800.exe" "${EXE}"
+  File "/oname=zarib2800-cli.exe" "${CLI}"
   File "/oname=LICENSE.txt" "${ROOT}\LICENSE"
   File "/oname=THIRD-PARTY-NOTICES.txt" "${ROOT}\THIRD-PARTY-NOTICES.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -74,6 +75,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${PERSIAN_NAME}.lnk"
   Delete "$DESKTOP\${PERSIAN_NAME}.lnk"
   Delete "$INSTDIR\zarib2800.exe"
+  Delete "$INSTDIR\zarib2800-cli.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   Delete "$INSTDIR\uninstall.exe"
