@@ -19,13 +19,17 @@
 
 #include "app/navigation.h"
 #include "app/printing.h"
+#include "bench/large_paste.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvan2SYSTEM.h"
 #include "calculators/Form_Tarvantahlili.h"
 #include "calculators/Form_Tarvanzb.h"
+#include "checks/Form_Checks.h"
+#include "checks/checks_part.h"
 #include "formkit/files.h"
 #include "formkit/fonts.h"
 #include "reports/report_print.h"
+#include "sheet/Form_Sheet.h"
 #include "stories/Form_EQ.h"
 
 namespace {
@@ -106,6 +110,19 @@ int main(int argc, char *argv[])
                 reflection.grab();
             }),
         "-");
+
+    // The checks after the analysis: a paste of 11,000 rows read, checked and shown, painted.
+    Row("paste", QStringLiteral("11,000 rows, checks"),
+        MedianMs(5,
+            [] {
+                sheet::Form_Sheet sheet;
+                checks::AttachChecks(&sheet);
+                checks::Form_Checks window(&sheet);
+                window.AddText(bench::LargePaste(), std::string());
+                window.show();
+                window.grab();
+            }),
+        "< 1000 ms");
 
     QTemporaryDir dir;
     const reports::Page page = reports::EmpiricalReport(app::ReadControlTexts(&empirical));

@@ -1,5 +1,7 @@
 #include "checks/Form_Checks.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -107,6 +110,44 @@ QTableWidget *ReadOnlyTable(QWidget *parent, const QString &name)
     Plain(table);
     return table;
 }
+
+// The role column of the table of cases: a list of the roles while a cell is edited.
+class RoleDelegate : public QStyledItemDelegate
+{
+public:
+    RoleDelegate(QObject *parent, std::function<void(int row, CaseRole role)> chosen)
+        : QStyledItemDelegate(parent)
+        , chosen_(std::move(chosen))
+    { }
+
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        auto *box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("RoleEditor"));
+        for (int value = 0; value < kCaseRoles; ++value)
+            box->addItem(Qs(RoleText(static_cast<CaseRole>(value))));
+        formkit::InReadingOrder(box);
+        const int row = index.row();
+        // A choice takes effect at once, as a list's does.
+        QObject::connect(box, &QComboBox::activated, box, [this, row](int value) {
+            if (value >= 0)
+                chosen_(row, static_cast<CaseRole>(value));
+        });
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QComboBox *>(editor)->setCurrentIndex(index.data(Qt::UserRole).toInt());
+    }
+    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override
+    {
+        // The role goes through the checks' state (chosen_), which rebuilds the table.
+    }
+
+private:
+    std::function<void(int row, CaseRole role)> chosen_;
+};
 
 // How a verdict reads: in words always, and in a tint of its own beside them.
 enum class Tone { None, Good, Caution, Bad };
@@ -284,6 +325,12 @@ QWidget *Form_Checks::MakeCasesBox()
     Plain(note);
     layout->addWidget(note);
     cases_ = ReadOnlyTable(this, QStringLiteral("ChecksCases"));
+    cases_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::SelectedClicked);
+    cases_->setItemDelegateForColumn(3, new RoleDelegate(cases_, [this](int row, CaseRole role) {
+        if (const QTableWidgetItem *name = cases_->item(row, 0))
+            SetRole(name->text().toStdString(), role);
+    }));
     cases_->setColumnCount(4);
     cases_->setHorizontalHeaderLabels(
         { Qs("حالت بار"), Qs("نوع حالت"), Qs("حدس برنامه"), Qs("نقش در کنترل‌ها") });
@@ -494,7 +541,7 @@ bool Form_Checks::AddText(const std::string &text, const std::string &source)
     QStringList said;
     for (const ReadNote &note : notes)
         said << Bidi(ReadNoteText(note));
-    if (std::holds_alternative<ChecksPart::Computed>(part_->Compute()))
+    if (messageKind() != formkit::MessageKind::Error)
         ShowNotice(said.join(QLatin1Char(' ')));
     return true;
 }
@@ -662,42 +709,36 @@ void Form_Checks::ShowTables()
 
 void Form_Checks::ShowCases(const ChecksPart::Computed *computed)
 {
-    cases_->setRowCount(0);
     const auto *tables = std::get_if<TableSet>(&part_->ReadTables().read);
-    if (!tables) {
-        unknown_->clear();
-        return;
+    const CaseRoles roles = tables ? RolesFor(*tables, part_->state().roles) : CaseRoles {};
+    // Rebuilt only when the cases or their roles change: a typed input leaves them as they are.
+    if (!casesShown_ || casesShown_->version != part_->tablesVersion()
+        || casesShown_->roles != roles) {
+        cases_->setRowCount(0);
+        int row = 0;
+        for (const CaseSeen &seen : tables ? CasesOf(*tables) : std::vector<CaseSeen> {}) {
+            cases_->insertRow(row);
+            cases_->setItem(row, 0, new QTableWidgetItem(Qs(seen.name)));
+            cases_->setItem(row, 1, new QTableWidgetItem(Qs(seen.caseType)));
+            cases_->setItem(row, 2, new QTableWidgetItem(Qs(RoleText(seen.guess))));
+            const CaseRole role = RoleOf(roles, seen.name);
+            auto *chosen = new QTableWidgetItem(Qs(RoleText(role)));
+            chosen->setData(Qt::UserRole, static_cast<int>(role));
+            chosen->setFlags(chosen->flags() | Qt::ItemIsEditable);
+            chosen->setToolTip(Qs("برای تغییر نقش دو بار کلیک کنید یا F2 را بزنید."));
+            if (role != seen.guess) {
+                QFont font = chosen->font();
+                font.setBold(true);
+                chosen->setFont(font);
+            }
+            cases_->setItem(row, 3, chosen);
+            ++row;
+        }
+        cases_->setMinimumHeight(cases_->horizontalHeader()->sizeHint().height()
+            + (std::min(std::max(row, 1), 10) + 1)
+                * cases_->verticalHeader()->defaultSectionSize());
+        casesShown_ = CasesShown { part_->tablesVersion(), roles };
     }
-    const CaseRoles roles = RolesFor(*tables, part_->state().roles);
-    int row = 0;
-    for (const CaseSeen &seen : CasesOf(*tables)) {
-        cases_->insertRow(row);
-        cases_->setItem(row, 0, new QTableWidgetItem(Qs(seen.name)));
-        cases_->setItem(row, 1, new QTableWidgetItem(Qs(seen.caseType)));
-        cases_->setItem(row, 2, new QTableWidgetItem(Qs(RoleText(seen.guess))));
-        auto *role = new QComboBox(cases_);
-        role->setObjectName(QStringLiteral("Role(") + Qs(seen.name) + QLatin1Char(')'));
-        for (int value = 0; value < kCaseRoles; ++value)
-            role->addItem(Qs(RoleText(static_cast<CaseRole>(value))));
-        role->setCurrentIndex(static_cast<int>(RoleOf(roles, seen.name)));
-        formkit::InReadingOrder(role);
-        Plain(role);
-        const std::string name = seen.name;
-        connect(role, &QComboBox::currentIndexChanged, this, [this, name](int index) {
-            if (showing_ || index < 0)
-                return;
-            ChecksState state = part_->state();
-            state.roles[name] = static_cast<CaseRole>(index);
-            part_->SetState(std::move(state));
-            // Rebuilding the table deletes this box: later, from the event loop.
-            QMetaObject::invokeMethod(this, &Form_Checks::Recompute, Qt::QueuedConnection);
-        });
-        cases_->setCellWidget(row, 3, role);
-        ++row;
-    }
-    cases_->setMinimumHeight(cases_->horizontalHeader()->sizeHint().height()
-        + (std::min(std::max(row, 1), 10) + 1)
-            * (cases_->verticalHeader()->defaultSectionSize() + 4));
     const std::vector<std::string> unknown
         = computed ? computed->result.unknownCases : std::vector<std::string> {};
     if (unknown.empty()) {
@@ -710,6 +751,15 @@ void Form_Checks::ShowCases(const ChecksPart::Computed *computed)
     unknown_->setText(
         Qs("این حالت‌ها نقش معلومی ندارند و در هیچ کنترلی به کار نرفتند: ")
         + QChar(0x2066) + names.join(QStringLiteral("، ")) + QChar(0x2069));
+}
+
+void Form_Checks::SetRole(const std::string &caseName, CaseRole role)
+{
+    ChecksState state = part_->state();
+    state.roles[caseName] = role;
+    part_->SetState(std::move(state));
+    // The table of cases is rebuilt, its editor with it: later, from the event loop.
+    QMetaObject::invokeMethod(this, &Form_Checks::Recompute, Qt::QueuedConnection);
 }
 
 void Form_Checks::ShowScaleFactorBoxes(const ChecksPart::Computed *computed)

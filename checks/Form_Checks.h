@@ -8,7 +8,8 @@
 //
 // Controls, by objectName: PasteTables, OpenTables, ClearTables (buttons); DefaultLength,
 // DefaultForce (the units of a table without a units row); ChecksTables (the tables held);
-// ChecksCases (a row per output case, its role in the combo box "Role(<case>)"); UnknownCases;
+// ChecksCases (a row per output case; its role, in the last column, is chosen from a list while
+// the cell is edited); UnknownCases;
 // StoryCount, PlanDimensionX, PlanDimensionY, ScalingFactor, TorsionSource, ScaleFactor(<case>);
 // ChecksResults (the tabs), PeriodsTable, DriftTable, TorsionTable, ScalingTable, StabilityTable,
 // and their sentences PeriodsText, DriftText, ...; UsePeriods, CopyEccentricities,
@@ -57,6 +58,9 @@ public:
     // Puts the analytical periods into the sheet's T(Etabs) boxes and calculates the sheet.
     void UsePeriods();
 
+    // The engineer's role for a case, as the table of cases sets it.
+    void SetRole(const std::string &caseName, CaseRole role);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -103,6 +107,12 @@ private:
     QPushButton *copyEccentricities_ = nullptr;
     QPushButton *copyFactors_ = nullptr;
     std::optional<ChecksPart::Computed> computed_;
+    struct CasesShown
+    {
+        int version; // of the part's tables
+        CaseRoles roles;
+    };
+    std::optional<CasesShown> casesShown_; // what the table of cases shows
 };
 
 } // namespace checks

@@ -41,6 +41,7 @@ void ChecksPart::Restore(const QJsonValue &saved)
         state = ReadChecksState(saved).value_or(ChecksState {});
     state_ = std::move(state);
     tables_.reset();
+    ++tablesVersion_;
 }
 
 QJsonValue ChecksPart::Saved() const
@@ -54,8 +55,10 @@ void ChecksPart::SetState(ChecksState state)
 {
     if (state == state_)
         return;
-    if (state.texts != state_.texts)
+    if (state.texts != state_.texts) {
         tables_.reset();
+        ++tablesVersion_;
+    }
     state_ = std::move(state);
     emit changed();
 }

@@ -45,6 +45,8 @@ public:
         std::array<std::optional<std::string>, kTableKinds> sources;
     };
     const Tables &ReadTables() const;
+    // Counts the changes of the texts: what was shown of the tables is current while it stays.
+    int tablesVersion() const { return tablesVersion_; }
 
     // Cd of the lateral system chosen on the sheet in X and in Y; none where none is chosen.
     std::array<std::optional<double>, 2> SheetCd() const;
@@ -64,6 +66,7 @@ private:
     sheet::Form_Sheet *sheet_;
     ChecksState state_;
     mutable std::optional<Tables> tables_; // of state_.texts
+    int tablesVersion_ = 0;
 };
 
 // The roles of every case the tables name: the ones set, and the guess for the others.

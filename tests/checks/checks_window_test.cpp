@@ -124,10 +124,16 @@ TEST(ChecksWindow, ARoleChangedIsFollowedAndATypedBoxRefusedLeavesNoResult)
     const int driftRows = Rows(&window, "DriftTable");
     ASSERT_GT(driftRows, 0);
 
-    // EX-drift made "ignored": its rows leave the drift check.
-    auto *role = window.findChild<QComboBox *>(QStringLiteral("Role(EX-drift)"));
-    ASSERT_NE(role, nullptr);
-    role->setCurrentIndex(static_cast<int>(checks::CaseRole::Ignored));
+    // EX-drift made "ignored" in the table of cases: its rows leave the drift check.
+    auto *cases = Find<QTableWidget>(&window, "ChecksCases");
+    const auto found = cases->findItems(QStringLiteral("EX-drift"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTableWidgetItem *role = cases->item(found.front()->row(), 3);
+    cases->editItem(role);
+    auto *editor = cases->findChild<QComboBox *>(QStringLiteral("RoleEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentIndex(static_cast<int>(checks::CaseRole::Ignored));
+    emit editor->activated(editor->currentIndex());
     QApplication::processEvents(); // the table of cases is rebuilt from the event loop
     EXPECT_LT(Rows(&window, "DriftTable"), driftRows);
     EXPECT_FALSE(Cells(&window, "DriftTable")
