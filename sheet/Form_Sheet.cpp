@@ -19,6 +19,7 @@
 
 #include "calculators/list_texts.h"
 #include "formkit/colours.h"
+#include "formkit/columns.h"
 #include "formkit/files.h"
 #include "formkit/form_rows.h"
 #include "formkit/print_flow.h"
@@ -115,9 +116,9 @@ Form_Sheet::Form_Sheet(QWidget *parent)
 {
     formkit::InReadingOrder(AddHeader(body(), this, "SheetTitle", kTitle));
     body()->addLayout(MakeSite());
-    auto *directions = new QHBoxLayout;
+    auto *directions = new formkit::ColumnsLayout;
     for (int direction = 0; direction < kSheetDirections; ++direction)
-        directions->addLayout(MakeDirection(direction), 1);
+        directions->addColumn(MakeDirection(direction), 1);
     body()->addLayout(directions);
     body()->addLayout(MakeResults());
     body()->addStretch();
@@ -180,10 +181,10 @@ QLayout *Form_Sheet::MakeSite()
                     .list;
     third->addStretch();
 
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(first, 1);
-    columns->addLayout(second, 1);
-    columns->addLayout(third, 1);
+    auto *columns = new formkit::ColumnsLayout;
+    columns->addColumn(first, 1);
+    columns->addColumn(second, 1);
+    columns->addColumn(third, 1);
     site->addLayout(columns);
     return site;
 }
@@ -295,10 +296,10 @@ QLayout *Form_Sheet::MakeResults()
         notes->addSpacing(12);
     }
     notes->addStretch();
-    auto *sides = new QHBoxLayout;
-    sides->addLayout(table);
-    sides->addSpacing(24);
-    sides->addLayout(notes, 1);
+    auto *sides = new formkit::ColumnsLayout;
+    sides->setColumnGap(18);
+    sides->addColumn(table);
+    sides->addColumn(notes, 1);
     results->addLayout(sides);
     return results;
 }
