@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/zoning_map_data.h"
+#include "formkit/columns.h"
 #include "formkit/formkit.h"
 #include "seismic/seismic.h"
 #include "towns/town_lookup.h"
@@ -306,7 +308,8 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     maker->setAlignment(Qt::AlignCenter);
 
     // Right to left: the lookup with the notes under it, then the map over its legend, which
-    // take the window's whole height.
+    // take the window's whole height. On a narrow screen the map and its legend stand under the
+    // lookup, and the window scrolls up and down.
     auto *lookupColumn = new QVBoxLayout;
     lookupColumn->addWidget(lookup_, 1);
     lookupColumn->addWidget(note);
@@ -314,9 +317,14 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     auto *mapColumn = new QVBoxLayout;
     mapColumn->addWidget(map, 1);
     mapColumn->addWidget(legend);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(lookupColumn, 4);
-    layout->addLayout(mapColumn, 5);
+    auto *contents = new QWidget(this);
+    auto *columns = new formkit::ColumnsLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addColumn(lookupColumn, 4);
+    columns->addColumn(mapColumn, 5);
+    contents->setLayout(columns);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(formkit::MakeScrollingBody(this, contents));
 
     connect(lookup_, &towns::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
     MarkTown();

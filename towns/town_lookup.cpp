@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -337,8 +338,9 @@ TownLookupDialog::TownLookupDialog(QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
+    // On a small screen the lookup scrolls up and down; the buttons stay in reach under it.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lookup_, 1);
+    layout->addWidget(formkit::MakeScrollingBody(this, lookup_), 1);
     layout->addLayout(buttons);
 
     connect(lookup_, &TownLookup::currentTownChanged, this,

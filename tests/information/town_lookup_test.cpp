@@ -325,7 +325,8 @@ TEST(ZoningWindow, FitsALaptopScreenAtOneAndAHalfScale)
         EXPECT_LE(window->width(), available.width());
         EXPECT_LE(window->height(), available.height());
     }
-    // The map follows its window.
+    // The map follows its window: at its own size where the window scrolls, larger in a window
+    // larger than the contents.
     QWidget *map = Find<QWidget>(&zoning, "Image1");
     ASSERT_NE(map, nullptr);
     EXPECT_LE(map->minimumSize().width(), 240);
@@ -333,7 +334,7 @@ TEST(ZoningWindow, FitsALaptopScreenAtOneAndAHalfScale)
     zoning.show();
     QApplication::processEvents();
     const QSize small = map->size();
-    zoning.resize(room * 1.4);
+    zoning.resize(room.width() * 3 / 2, room.height() * 2);
     QApplication::processEvents();
     EXPECT_GT(map->width(), small.width());
     EXPECT_GT(map->height(), small.height());
