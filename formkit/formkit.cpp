@@ -486,7 +486,7 @@ void Reveal(QWidget *control)
 void KeepHeight(QLabel *status)
 {
     const QFontMetrics metrics(status->font());
-    status->setMinimumHeight(2 * metrics.lineSpacing() + 4);
+    status->setMinimumHeight(metrics.lineSpacing() + 4);
     status->setAlignment(Qt::AlignVCenter | Qt::AlignLeading);
 }
 

@@ -138,8 +138,9 @@ void PlaceOnScreen(QWidget *window, const QWidget *opener);
 // Scrolls every scroll area that holds `control` until it is in view.
 void Reveal(QWidget *control);
 
-// Reserves the height of two lines for a status line, whether it shows a message or not, so
-// that nothing under or over it moves when a message comes or goes.
+// Reserves the height of a line for a status line, whether it shows a message or not, so that
+// nothing under or over it moves when a one-line message comes or goes; a longer message takes
+// its further lines from the scrolling body above it.
 void KeepHeight(QLabel *status);
 
 } // namespace formkit

@@ -3,7 +3,7 @@
 // the window lies wholly inside the screen's available area, its calculate and print buttons
 // and its status line can be brought into view, and no scrolling part of it scrolls sideways or
 // cuts a box, label or button at its edge or shows a text wider than its control, both as the
-// window opens and after a calculation with typical inputs.
+// window opens and after a calculation with typical inputs; an empty status line takes one line.
 //
 // ZARIB_FIT_PICTURES=folder keeps a picture of every window checked, for a person to look at.
 #include "tests/fixture.h"
@@ -114,6 +114,16 @@ void CheckNothingCut(QWidget *window, const char *when)
                           << " pixels wide, too narrow for its text";
 }
 
+// The status line keeps one line's room while it says nothing.
+void CheckStatusLine(QWidget *window)
+{
+    const auto *status = window->findChild<QLabel *>(QStringLiteral("Status"));
+    if (!status || !status->text().isEmpty())
+        return;
+    EXPECT_LT(status->height(), 2 * status->fontMetrics().lineSpacing())
+        << "an empty status line " << status->height() << " pixels high";
+}
+
 // A typical calculation in each window that has one, as a user enters it.
 struct Example
 {
@@ -172,6 +182,7 @@ void CheckFits(QWidget *window)
 {
     SCOPED_TRACE(window->objectName().toStdString());
     CheckNothingCut(window, "as opened");
+    CheckStatusLine(window);
     KeepPicture(window, "opened");
     for (const Example &example : kExamples) {
         if (window->objectName() != QLatin1String(example.window))
