@@ -294,6 +294,17 @@ void FormWindow::SetCalculateButton(QPushButton *button)
     button->setDefault(true);
 }
 
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // Tab, and the wrap from the last button to the first box, into the scrolling body: the box
+    // comes into view before anything is typed into it.
+    if (QWidget *focused = focusWidget(); focused && focused != this)
+        Reveal(focused);
+    return true;
+}
+
 void FormWindow::WriteTexts(const seismic::ResultTexts &texts)
 {
     ClearMarks();

@@ -114,6 +114,7 @@ protected:
     QVBoxLayout *footer() const { return footer_; }
     // Enter in any box of the window presses this button.
     void SetCalculateButton(QPushButton *button);
+    bool focusNextPrevChild(bool next) override;
 
     QLabel *status_ = nullptr;
 

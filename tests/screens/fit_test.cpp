@@ -3,7 +3,8 @@
 // the window lies wholly inside the screen's available area, its calculate and print buttons
 // and its status line can be brought into view, and no scrolling part of it scrolls sideways or
 // cuts a box, label or button at its edge or shows a text wider than its control, both as the
-// window opens and after a calculation with typical inputs; an empty status line takes one line.
+// window opens and after a calculation with typical inputs; Tab brings every control it reaches
+// into view, and an empty status line takes one line.
 //
 // ZARIB_FIT_PICTURES=folder keeps a picture of every window checked, for a person to look at.
 #include "tests/fixture.h"
@@ -114,6 +115,38 @@ void CheckNothingCut(QWidget *window, const char *when)
                           << " pixels wide, too narrow for its text";
 }
 
+// Tab from the window's first control round the whole chain and back: wherever the focus lands
+// in a scrolling body, the wrap from the last button to the first box included, the control is
+// in view, so that nothing is typed into a box the user cannot see.
+void CheckTabBringsFocusIntoView(QWidget *window)
+{
+    const auto *body = window->findChild<QScrollArea *>(QStringLiteral("Body"));
+    if (!body)
+        return;
+    int stops = 0;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (control->isVisibleTo(window) && (control->focusPolicy() & Qt::TabFocus))
+            ++stops;
+    QWidget *first = window->nextInFocusChain();
+    first->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step <= stops + 1; ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (!focused || !body->widget()->isAncestorOf(focused))
+            continue;
+        const QWidget *viewport = body->viewport();
+        const QRect at(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
+        const bool whole = at.top() >= 0 && at.bottom() < viewport->height();
+        const bool fillsIt = at.height() > viewport->height() && viewport->rect().intersects(at);
+        EXPECT_TRUE(whole || fillsIt)
+            << focused->objectName().toStdString() << " took the focus at " << at.top() << ".."
+            << at.bottom() << ", out of a view " << viewport->height() << " high";
+    }
+}
+
 // The status line keeps one line's room while it says nothing.
 void CheckStatusLine(QWidget *window)
 {
@@ -184,6 +217,7 @@ void CheckFits(QWidget *window)
     CheckNothingCut(window, "as opened");
     CheckStatusLine(window);
     KeepPicture(window, "opened");
+    CheckTabBringsFocusIntoView(window);
     for (const Example &example : kExamples) {
         if (window->objectName() != QLatin1String(example.window))
             continue;
