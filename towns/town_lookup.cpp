@@ -50,6 +50,17 @@ public:
         return QSize(200,
             horizontalHeader()->sizeHint().height() + 3 * verticalHeader()->defaultSectionSize());
     }
+
+protected:
+    // Without a selected town the table takes the focus with no current row, as the windows'
+    // lists do: Qt would frame the first row, and the first arrow key would pass over it.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QTableWidget::focusInEvent(event);
+        if (!hadCurrent && selectionModel()->selectedRows().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 };
 
 struct NameWidths
@@ -225,13 +236,15 @@ bool TownLookup::selectTown(const towns::Town &town)
     return true;
 }
 
-void TownLookup::SelectRow(int row)
+void TownLookup::SelectRow(int row, bool byUser)
 {
     // Through the selection model: QTableView::selectRow() finds the row's cell from the
     // viewport's width, and a table not yet laid out right to left has none there.
     const QModelIndex cell = table_->model()->index(row, kTown);
+    selecting_ = !byUser;
     table_->selectionModel()->setCurrentIndex(
         cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selecting_ = false;
     table_->scrollTo(cell);
 }
 
@@ -244,11 +257,11 @@ bool TownLookup::eventFilter(QObject *watched, QEvent *event)
         Choose();
         return true; // not on to the dialog's buttons
     }
-    // Down from the search box into the list.
+    // Down from the search box into the list, onto its first town: the user's own step.
     if (watched == search_ && key == Qt::Key_Down && !matches_.empty()) {
         table_->setFocus(Qt::TabFocusReason);
         if (!current_)
-            SelectRow(0);
+            SelectRow(0, true);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -307,6 +320,7 @@ void TownLookup::SelectionChanged()
     if (town == current_)
         return;
     current_ = town;
+    pickedByUser_ = current_ && !selecting_;
     chosen_->setText(current_ ? DescribeTown(*current_) : QString());
     ShowStatus();
     emit currentTownChanged();
@@ -314,10 +328,20 @@ void TownLookup::SelectionChanged()
 
 void TownLookup::Choose()
 {
-    if (!current_ && !matches_.empty())
+    if (matches_.size() == 1 && !current_)
         SelectRow(0);
-    if (current_)
+    if (current_ && (pickedByUser_ || matches_.size() == 1)) {
         emit townChosen();
+        return;
+    }
+    if (matches_.empty())
+        return;
+    // Several towns of that name, and the user has picked none: not the first one listed, which
+    // may lie in another province and zone, but the list, for the user to pick from.
+    table_->setFocus(Qt::OtherFocusReason);
+    status_->setText(Qs("%1 شهر با این نام هست؛ شهر خود را با کلیدهای بالا و پایین یا موس در "
+                        "فهرست برگزینید و سپس Enter را بزنید.")
+                         .arg(matches_.size()));
 }
 
 TownLookupDialog::TownLookupDialog(QWidget *parent)

@@ -152,17 +152,83 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     }
 }
 
+// Enter chooses a town only where one is listed or the user has picked a row: «اسلام آباد»
+// lists the towns of Ardabil (A = 0.30) and of Kerman (A = 0.35), and Enter must not take the
+// first of them for the user.
+TEST(TownLookup, EnterChoosesOnlyTheOneTownListedOrTheRowTheUserPicked)
+{
+    struct Case
+    {
+        const char *name, *typed;
+        std::function<void(TownLookup &)> before; // what the user does before Enter
+        int chosenRow; // the row chosen by Enter; -1: none, the focus goes to the list
+    };
+    const Case cases[] = {
+        { "several towns, none picked", "اسلام آباد", [](TownLookup &) {}, -1 },
+        { "several towns, a row the program selected", "اسلام آباد",
+            [](TownLookup &lookup) { lookup.selectTown(lookup.matches()[1]); }, -1 },
+        { "several towns, the second row clicked", "اسلام آباد",
+            [](TownLookup &lookup) {
+                ClickRow(lookup.table(), 1);
+                lookup.searchBox()->setFocus();
+            },
+            1 },
+        { "one town listed", "شیراز", [](TownLookup &) {}, 0 },
+        { "nothing listed", "نیویورک", [](TownLookup &) {}, -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TownLookup lookup;
+        lookup.show();
+        QSignalSpy chosen(&lookup, &TownLookup::townChosen);
+        TypeInto(lookup.searchBox(), c.typed);
+        c.before(lookup);
+        QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
+        if (c.chosenRow >= 0) {
+            EXPECT_EQ(chosen.count(), 1);
+            EXPECT_EQ(
+                lookup.currentTown(), lookup.matches()[static_cast<std::size_t>(c.chosenRow)]);
+            continue;
+        }
+        EXPECT_EQ(chosen.count(), 0);
+        if (lookup.matches().size() > 1) {
+            EXPECT_EQ(lookup.focusWidget(), lookup.table()) << "on to the list, to pick from";
+            EXPECT_TRUE(Text(&lookup, "TownStatus").contains(U("برگزینید")))
+                << Text(&lookup, "TownStatus").toStdString();
+        }
+    }
+
+    // «اسلام آباد» lists both towns: Ardabil's first, Kerman's also.
+    TownLookup lookup;
+    lookup.show();
+    TypeInto(lookup.searchBox(), "اسلام آباد");
+    const auto ardabil = towns::FindTown("اردبیل", "اسلام آباد");
+    const auto kerman = towns::FindTown("کرمان", "اسلام آباد");
+    ASSERT_TRUE(ardabil && kerman);
+    EXPECT_NE(std::find(lookup.matches().begin(), lookup.matches().end(), *kerman),
+        lookup.matches().end());
+    EXPECT_NE(ardabil->zone, kerman->zone);
+}
+
 TEST(TownLookup, EnterAndDownArrowFromTheSearchBox)
 {
     TownLookup lookup;
+    lookup.show();
     QSignalSpy chosen(&lookup, &TownLookup::townChosen);
     QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 0) << "nothing listed, nothing chosen";
 
+    // Several listed: Enter moves to the list with no row taken; the arrow keys pick from the
+    // top, and Enter then chooses.
     TypeInto(lookup.searchBox(), "خور");
+    ASSERT_GT(lookup.matches().size(), 1u);
     QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(lookup.currentTown());
+    QTest::keyClick(lookup.table(), Qt::Key_Down);
+    EXPECT_EQ(lookup.currentTown(), lookup.matches().front());
+    QTest::keyClick(lookup.table(), Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 1);
-    EXPECT_EQ(lookup.currentTown(), lookup.matches().front()) << "Enter takes the first town";
 
     TypeInto(lookup.searchBox(), "سده");
     QTest::keyClick(lookup.searchBox(), Qt::Key_Down);
@@ -267,7 +333,8 @@ TEST(ZoningWindow, TheChosenTownIsNamedOnItsZonesLegendEntry)
     const Case cases[] = {
         { "very high", "تبريز", 0, "تبریز (استان آذربایجان شرقی)" },
         { "high", "شیراز", 1, "شیراز (استان فارس)" },
-        { "moderate: Khur of Isfahan, the first of two", "خور", 2, "خور (استان اصفهان)" },
+        { "moderate: Khur of Isfahan, the first of two, taken with the arrow key", "خور", 2,
+            "خور (استان اصفهان)" },
         { "low", "آبادان", 3, "آبادان (استان خوزستان)" },
     };
     app::Form_PAHNEBANDI window;
@@ -281,6 +348,8 @@ TEST(ZoningWindow, TheChosenTownIsNamedOnItsZonesLegendEntry)
         TypeInto(search, c.typed);
         ASSERT_FALSE(window.lookup()->matches().empty());
         QTest::keyClick(search, Qt::Key_Return);
+        if (window.lookup()->matches().size() > 1) // Enter went on to the list
+            QTest::keyClick(window.lookup()->table(), Qt::Key_Down);
         ASSERT_TRUE(window.markedTown());
         EXPECT_EQ(window.markedTown()->zoneIndex(), c.zone);
         QApplication::processEvents();
