@@ -89,6 +89,14 @@ NameWidths WidestNames(const QWidget *table)
     return widest;
 }
 
+bool HasLatinLetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
 QLabel *Sentence(QWidget *parent, const QString &name, std::string_view text = {})
 {
     QLabel *label = MakeLabel(parent, name, text);
@@ -302,6 +310,9 @@ void TownLookup::ShowStatus()
     const bool province = !province_->currentData().toString().isEmpty();
     if (matches_.empty() && search_->text().trimmed().isEmpty() && !province)
         status_->setText(Qs("نام شهر را بنویسید یا استانی را برگزینید."));
+    else if (matches_.empty() && HasLatinLetter(search_->text()))
+        status_->setText(Qs("شهری با این نام پیدا نشد؛ نام شهرها در این فهرست با حروف فارسی "
+                            "نوشته شده است (مانند «تبریز»)، نه با حروف لاتین."));
     else if (matches_.empty())
         status_->setText(province ? Qs("شهری با این نام در این استان پیدا نشد.")
                                   : Qs("شهری با این نام پیدا نشد."));

@@ -96,6 +96,7 @@ TEST(TownLookup, TheTableShowsEveryMatchWithProvinceZoneAndRow)
         { "nothing typed", "", "", {}, "نام شهر را بنویسید" },
         { "no such town", "نیویورک", "", {}, "پیدا نشد" },
         { "no such town in the province", "تهران", "فارس", {}, "در این استان پیدا نشد" },
+        { "a town typed in Latin letters", "tabriz", "", {}, "با حروف فارسی" },
     };
     TownLookup lookup;
     for (const Case &c : cases) {
