@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "app/Form_PAHNEBANDI.h"
@@ -129,7 +130,7 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     ASSERT_TRUE(lookup.selectTown(*tabriz));
     EXPECT_EQ(lookup.currentTown(), tabriz);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(Text(&lookup, "TownChosen"),
+    EXPECT_EQ(Text(&lookup, "TownChosen").replace(QChar(0x00A0), QLatin1Char(' ')),
         U("تبریز، استان آذربایجان شرقی: پهنه با خطر نسبی خیلی زیاد (A = 0.35)، ردیف 7"));
 
     TypeKeys(lookup.searchBox(), U("ی"));
@@ -248,6 +249,34 @@ TEST(TownLookup, EnterAndDownArrowFromTheSearchBox)
     };
     EXPECT_EQ(nextStop(lookup.searchBox()), lookup.provinceList());
     EXPECT_EQ(nextStop(lookup.provinceList()), lookup.table());
+}
+
+// A town's line, wrapped at any width as a label wraps it, keeps "(A = 0.35)" whole on one line.
+TEST(TownLookup, ATownsLineNeverBreaksInsideItsParenthesis)
+{
+    const auto town = towns::FindTown("کرمان", "اسلام آباد");
+    ASSERT_TRUE(town);
+    const QString line = towns::DescribeTown(*town);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype close = line.indexOf(QLatin1Char(')'), open);
+    ASSERT_GE(open, 0);
+    ASSERT_GT(close, open);
+    const QFont font = QApplication::font();
+    for (int width = 60; width <= 700; width += 7) {
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine text = layout.createLine(); text.isValid(); text = layout.createLine())
+            text.setLineWidth(width);
+        layout.endLayout();
+        const QTextLine first = layout.lineForTextPosition(static_cast<int>(open));
+        EXPECT_EQ(
+            first.lineNumber(), layout.lineForTextPosition(static_cast<int>(close)).lineNumber())
+            << "at " << width << " pixels";
+    }
 }
 
 // The way a calculator uses it: opened modally, the town comes back, or nothing on cancel.
