@@ -339,6 +339,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
 
 void Form_PAHNEBANDI::MarkTown()
 {
+    const bool changed = marked_ != lookup_->currentTown();
     marked_ = lookup_->currentTown();
     const QList<ZoneLegendEntry> zones = ZoneLegend();
     for (int i = 0; i < legendEntries_.size(); ++i) {
@@ -362,6 +363,8 @@ void Form_PAHNEBANDI::MarkTown()
                       .arg(formkit::Qs(marked_->name), formkit::Qs(marked_->province))
                 : QString());
     }
+    if (changed && marked_)
+        emit townMarked(*marked_);
 }
 
 } // namespace app
