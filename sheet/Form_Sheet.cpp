@@ -378,7 +378,7 @@ SheetInputs Form_Sheet::ReadInputs() const
 
 SheetProject Form_Sheet::Project() const
 {
-    return { ReadInputs(), town_ };
+    return { ReadInputs(), town_, std::nullopt };
 }
 
 void Form_Sheet::Command1_Click()

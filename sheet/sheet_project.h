@@ -39,6 +39,9 @@ struct SheetProject
 {
     SheetInputs inputs;
     std::optional<towns::Town> town;
+    // A town the file names that the program's list no longer has ("name، استان province"): the
+    // project opens without it, and the sheet says so.
+    std::optional<std::string> missingTown {};
 
     friend bool operator==(const SheetProject &, const SheetProject &) = default;
 };
