@@ -7,12 +7,15 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -606,6 +609,35 @@ TEST(SheetWindow, AnEditReplacesTheSavedNotice)
     EXPECT_FALSE(Status(&sheet).contains(U("ذخیره شد")));
     EXPECT_TRUE(Status(&sheet).contains(
         U("ورودی‌ها پس از محاسبه تغییر کرده‌اند")));
+}
+
+// The save and open dialogs list the files by name alone: no columns of size, type and date,
+// which Qt's own dialog writes in English and a scaled screen cuts.
+TEST(SheetWindow, TheSaveAndOpenDialogsListTheFilesByName)
+{
+    for (const char *button : { "SaveProjectAs", "OpenProject" }) {
+        SCOPED_TRACE(button);
+        // Qt's dialog starts as it was last left, in its detailed view here.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/viewMode"), QStringLiteral("Detail"));
+        Form_Sheet sheet;
+        sheet.show();
+        int columns = -1;
+        bool shown = false;
+        QTimer::singleShot(0, [&columns, &shown] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            columns = 0;
+            for (const QHeaderView *header : dialog->findChildren<QHeaderView *>())
+                if (header->isVisibleTo(dialog))
+                    columns += header->count() - header->hiddenSectionCount();
+            dialog->reject();
+        });
+        Click(&sheet, button);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(columns, 0) << "the dialog shows columns beside the names";
+    }
 }
 
 namespace {
