@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "app/zoning_map_data.h"
-#include "formkit/columns.h"
 #include "formkit/formkit.h"
 #include "seismic/seismic.h"
 #include "towns/town_lookup.h"
@@ -307,24 +306,19 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     maker->setText(formkit::Qs(ZARIB_CREDIT));
     maker->setAlignment(Qt::AlignCenter);
 
-    // Right to left: the lookup with the notes under it, then the map over its legend, which
-    // take the window's whole height. On a narrow screen the map and its legend stand under the
-    // lookup, and the window scrolls up and down.
-    auto *lookupColumn = new QVBoxLayout;
-    lookupColumn->addWidget(lookup_, 1);
-    lookupColumn->addWidget(note);
-    lookupColumn->addWidget(maker);
-    auto *mapColumn = new QVBoxLayout;
-    mapColumn->addWidget(map, 1);
-    mapColumn->addWidget(legend);
-    auto *contents = new QWidget(this);
-    auto *columns = new formkit::ColumnsLayout;
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->addColumn(lookupColumn, 4);
-    columns->addColumn(mapColumn, 5);
-    contents->setLayout(columns);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(formkit::MakeScrollingBody(this, contents));
+    // Right to left: the lookup, which gives up rows of its list before anything else and stays
+    // whole in view with its note; beside it the map over its legend and the notes, which take the
+    // window's height and scroll up and down where the screen is too short for them.
+    auto *mapColumn = new QWidget(this);
+    auto *mapParts = new QVBoxLayout(mapColumn);
+    mapParts->setContentsMargins(0, 0, 0, 0);
+    mapParts->addWidget(map, 1);
+    mapParts->addWidget(legend);
+    mapParts->addWidget(note);
+    mapParts->addWidget(maker);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lookup_, 4);
+    layout->addWidget(formkit::MakeScrollingBody(this, mapColumn), 5);
 
     connect(lookup_, &towns::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
     MarkTown();

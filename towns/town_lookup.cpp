@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -374,9 +373,8 @@ TownLookupDialog::TownLookupDialog(QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
-    // On a small screen the lookup scrolls up and down; the buttons stay in reach under it.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(formkit::MakeScrollingBody(this, lookup_), 1);
+    layout->addWidget(lookup_, 1);
     layout->addLayout(buttons);
 
     connect(lookup_, &TownLookup::currentTownChanged, this,
