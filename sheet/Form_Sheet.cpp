@@ -466,11 +466,14 @@ std::vector<std::string> Form_Sheet::TownChecks(const SheetInputs &inputs) const
 {
     if (!town_ || !inputs.site.zone || *inputs.site.zone == town_->zoneIndex())
         return {};
-    const auto zone = static_cast<seismic::HazardZone>(*inputs.site.zone);
-    return { (Qs("پهنه برگزیده در فهرست (A\u00A0=\u00A0") + towns::ZoneAcceleration(zone)
-        + Qs(") با پهنه شهر ") + Qs(town_->name) + Qs(" در فهرست شهرها (A\u00A0=\u00A0")
-        + towns::ZoneAcceleration(town_->zone)
-        + Qs(") یکی نیست؛ پهنه برگزیده در فهرست به کار رفت. پهنه را با پیوست 1 استاندارد بسنجید."))
+    // Each A isolated left to right with no-break spaces, as the town's own line writes it.
+    const auto a = [](seismic::HazardZone zone) {
+        return QStringLiteral("(\u2066A\u00A0=\u00A0") + towns::ZoneAcceleration(zone)
+            + QStringLiteral("\u2069)");
+    };
+    return { (Qs("پهنه برگزیده در فهرست ") + a(static_cast<seismic::HazardZone>(*inputs.site.zone))
+        + Qs(" با پهنه شهر ") + Qs(town_->name) + Qs(" در فهرست شهرها ") + a(town_->zone)
+        + Qs(" یکی نیست؛ پهنه برگزیده در فهرست به کار رفت. پهنه را با پیوست 1 استاندارد بسنجید."))
                  .toStdString() };
 }
 

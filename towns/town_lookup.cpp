@@ -128,8 +128,9 @@ QString ZoneAcceleration(seismic::HazardZone zone)
 
 QString DescribeTown(const towns::Town &town)
 {
-    // No-break spaces inside the parenthesis: a wrapped line never parts "(A" from "= 0.35)".
-    return Qs("%1، استان %2: پهنه با خطر نسبی %3 (A\u00A0=\u00A0%4)، ردیف %5")
+    // No-break spaces inside the parenthesis: a wrapped line never parts "(A" from "= 0.35)";
+    // the equation isolated left to right, or the Persian sentence would show it "0.35 = A".
+    return Qs("%1، استان %2: پهنه با خطر نسبی %3 (\u2066A\u00A0=\u00A0%4\u2069)، ردیف %5")
         .arg(Qs(town.name), Qs(town.province), ZoneInWords(town.zone), ZoneAcceleration(town.zone),
             QString::number(town.row));
 }

@@ -130,7 +130,10 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     ASSERT_TRUE(lookup.selectTown(*tabriz));
     EXPECT_EQ(lookup.currentTown(), tabriz);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(Text(&lookup, "TownChosen").replace(QChar(0x00A0), QLatin1Char(' ')),
+    EXPECT_EQ(Text(&lookup, "TownChosen")
+                  .replace(QChar(0x00A0), QLatin1Char(' '))
+                  .remove(QChar(0x2066))
+                  .remove(QChar(0x2069)),
         U("تبریز، استان آذربایجان شرقی: پهنه با خطر نسبی خیلی زیاد (A = 0.35)، ردیف 7"));
 
     TypeKeys(lookup.searchBox(), U("ی"));
