@@ -506,7 +506,7 @@ void Form_Sheet::SetTown(const std::optional<towns::Town> &town)
     if (town_ == town)
         return;
     town_ = town;
-    townLabel_->setText(TownLine(town_, std::nullopt));
+    townLabel_->setText(TownLine(town_, SelectedIndex(lists_[2])));
     townClear_->setEnabled(town_.has_value());
     MarkChanged();
     FollowInputs();
