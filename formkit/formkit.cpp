@@ -408,8 +408,8 @@ QScrollArea *MakeScrollingBody(QWidget *parent, QWidget *contents)
     scroll->setObjectName(QStringLiteral("Body"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // Tab runs through the controls, not the frame
-    // Never sideways: the contents wrap to the width instead (ColumnsLayout). With a sideways bar
-    // a body whose height just fits could keep both bars, each making room for the other.
+    // Never sideways: the contents are to fit the width, their columns wrapping where it is
+    // narrow (ColumnsLayout); the fit test holds every window to it.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(contents);
