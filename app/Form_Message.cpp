@@ -1,8 +1,12 @@
 #include "app/Form_Message.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "formkit/formkit.h"
@@ -33,6 +37,8 @@ Form_Message::Form_Message(QWidget *parent)
         "(FarsiWeb، مجوز GPL). مرز کشورها در نقشه از Natural Earth (مالکيت عمومي) است. "
         "فهرست کامل اين اجزا و مجوزهايشان در فايل THIRD-PARTY-NOTICES.txt آمده است.");
     text->setWordWrap(true);
+    // Narrower than a wrapped label asks for by itself: it takes the width of its window.
+    text->setMinimumWidth(200);
     text->setAlignment(Qt::AlignTop | Qt::AlignRight);
     auto *version = formkit::MakeLabel(this, QStringLiteral("Label2"));
     version->setText(formkit::Qs("نسخه ") + QStringLiteral(ZARIB_VERSION));
@@ -41,11 +47,27 @@ Form_Message::Form_Message(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(formkit::Qs("بستن"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The letter scrolls where the screen is too small for it; the button stays in reach.
+    auto *letter = new QWidget(this);
+    auto *lines = new QVBoxLayout(letter);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->addWidget(text);
+    lines->addWidget(version);
+    lines->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addWidget(version);
+    QScrollArea *body = formkit::MakeScrollingBody(this, letter);
+    layout->addWidget(body, 1);
     layout->addWidget(buttons);
-    resize(560, 360);
+    // As wide as a letter reads well, and as tall as the text needs at that width (PlaceOnScreen
+    // keeps it inside the screen).
+    const int width = 560;
+    const QMargins margins = layout->contentsMargins();
+    const int inner
+        = width - margins.left() - margins.right() - body->verticalScrollBar()->sizeHint().width();
+    // A line to spare: a scroll bar that came and went would change the width it is measured at.
+    const int height = margins.top() + letter->heightForWidth(inner) + text->fontMetrics().height()
+        + layout->spacing() + buttons->sizeHint().height() + margins.bottom();
+    resize(width, std::max(360, height));
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/zoning_map_data.h"
@@ -305,18 +306,19 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
     maker->setText(formkit::Qs(ZARIB_CREDIT));
     maker->setAlignment(Qt::AlignCenter);
 
-    // Right to left: the lookup with the notes under it, then the map over its legend, which
-    // take the window's whole height.
-    auto *lookupColumn = new QVBoxLayout;
-    lookupColumn->addWidget(lookup_, 1);
-    lookupColumn->addWidget(note);
-    lookupColumn->addWidget(maker);
-    auto *mapColumn = new QVBoxLayout;
-    mapColumn->addWidget(map, 1);
-    mapColumn->addWidget(legend);
+    // Right to left: the lookup, which gives up rows of its list before anything else and stays
+    // whole in view with its note; beside it the map over its legend and the notes, which take the
+    // window's height and scroll up and down where the screen is too short for them.
+    auto *mapColumn = new QWidget(this);
+    auto *mapParts = new QVBoxLayout(mapColumn);
+    mapParts->setContentsMargins(0, 0, 0, 0);
+    mapParts->addWidget(map, 1);
+    mapParts->addWidget(legend);
+    mapParts->addWidget(note);
+    mapParts->addWidget(maker);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(lookupColumn, 4);
-    layout->addLayout(mapColumn, 5);
+    layout->addWidget(lookup_, 4);
+    layout->addWidget(formkit::MakeScrollingBody(this, mapColumn), 5);
 
     connect(lookup_, &towns::TownLookup::currentTownChanged, this, &Form_PAHNEBANDI::MarkTown);
     MarkTown();
@@ -331,6 +333,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget *parent)
 
 void Form_PAHNEBANDI::MarkTown()
 {
+    const bool changed = marked_ != lookup_->currentTown();
     marked_ = lookup_->currentTown();
     const QList<ZoneLegendEntry> zones = ZoneLegend();
     for (int i = 0; i < legendEntries_.size(); ++i) {
@@ -354,6 +357,8 @@ void Form_PAHNEBANDI::MarkTown()
                       .arg(formkit::Qs(marked_->name), formkit::Qs(marked_->province))
                 : QString());
     }
+    if (changed && marked_)
+        emit townMarked(*marked_);
 }
 
 } // namespace app

@@ -46,6 +46,10 @@ public:
     // The town named on the legend; nothing while none is chosen.
     std::optional<towns::Town> markedTown() const { return marked_; }
 
+signals:
+    // A town was chosen in the lookup and named on the legend.
+    void townMarked(const towns::Town &town);
+
 private:
     void MarkTown();
 

@@ -20,6 +20,7 @@
 #include "formkit/formkit.h"
 #include "sheet/Form_Sheet.h"
 #include "stories/Form_EQ.h"
+#include "towns/town_button.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,17 @@ const ActionRule kActions[] = {
     { "Form_Tarvan", "Command3", &PrintEmpiricalReport },
     { "Form_Tarvantahlili", "Command3", &PrintAnalyticalReport },
 };
+
+// A town chosen in the zoning guide reaches the calculator that opened it, as one chosen with the
+// calculator's own town button does.
+void HandTownsOver(QDialog *opened, QWidget *opener)
+{
+    auto *zoning = qobject_cast<Form_PAHNEBANDI *>(opened);
+    towns::TownReceiver *receiver = towns::TownReceiverOf(opener);
+    if (zoning && receiver)
+        QObject::connect(
+            zoning, &Form_PAHNEBANDI::townMarked, receiver, &towns::TownReceiver::Receive);
+}
 
 QPushButton *ButtonOf(QWidget *window, const char *name)
 {
@@ -126,6 +138,7 @@ void OpenWindow(QWidget *opener, WindowFactory factory)
     formkit::InstallQtTranslation(); // the windows' boxes have Qt's context menus
     std::unique_ptr<QDialog> window(factory(opener));
     WireNavigation(window.get());
+    HandTownsOver(window.get(), opener);
     window->setModal(true);
     formkit::PlaceOnScreen(window.get(), opener);
     window->exec();

@@ -12,6 +12,7 @@
 #include "calculators/coefficient_widgets.h"
 #include "calculators/coefficients.h"
 #include "calculators/list_texts.h"
+#include "formkit/columns.h"
 #include "formkit/form_rows.h"
 #include "seismic/seismic.h"
 #include "towns/town_button.h"
@@ -36,13 +37,17 @@ Form_Tarvan::Form_Tarvan(QWidget *parent)
         "آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
     body()->addWidget(
         MakeLabel(this, QStringLiteral("Label7(3)"), "لطفا مقادير زير را وارد کنيد "));
-    // Inputs and lists on the right, results with the system's factors beside them.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(MakeInputs(), 5);
-    columns->addLayout(MakeResults(), 4);
+    // Inputs and lists on the right, results with the system's factors beside them; on a narrow
+    // screen the results stand under the inputs.
+    auto *columns = new formkit::ColumnsLayout;
+    columns->addColumn(MakeInputs(), 5);
+    columns->addColumn(MakeResults(), 4);
     body()->addLayout(columns, 1);
     MakeButtons();
     Form_Load();
+    // Laid out for the results of a tall, heavy building before the first calculation.
+    ReserveRoomFor(
+        CalculateEmpirical({ "50", "20000", 1, { 0, 1, 0, 0 }, 0, 22, 1 }), EmpiricalTexts);
 }
 
 // The typed values and the short lists, then the longer lists, then the systems.
@@ -87,9 +92,9 @@ QLayout *Form_Tarvan::MakeInputs()
     towns::AddTownButton(this, second, lists_[2], lists_[8]);
     second->addStretch();
 
-    auto *inputColumns = new QHBoxLayout;
-    inputColumns->addLayout(first, 1);
-    inputColumns->addLayout(second, 1);
+    auto *inputColumns = new formkit::ColumnsLayout;
+    inputColumns->addColumn(first, 1);
+    inputColumns->addColumn(second, 1);
     auto *inputs = new QVBoxLayout;
     inputs->addLayout(inputColumns);
     lists_[6] = AddLabelledList(inputs, this, "Label7(4)",

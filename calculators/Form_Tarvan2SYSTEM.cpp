@@ -17,6 +17,7 @@
 
 #include "calculators/twosystem.h"
 #include "formkit/colours.h"
+#include "formkit/columns.h"
 #include "towns/town_button.h"
 
 namespace calculators {
@@ -203,14 +204,15 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
         "زلزله 2800 ويرايش 4 ")
 {
     MakeHeading();
-    // Right to left: the inputs and results on the right, the sketch, the lists on the left.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(MakeInputsAndResults(), 3);
-    columns->addSpacing(8);
+    // Right to left: the inputs and results on the right, the sketch, the lists on the left; on
+    // a narrow screen the lists follow the inputs and the sketch comes last.
+    auto *columns = new formkit::ColumnsLayout;
+    columns->setColumnGap(8);
+    columns->addColumn(MakeInputsAndResults(), 3);
     elevation_ = new ElevationSketch(this);
-    columns->addWidget(elevation_, 0, Qt::AlignTop);
-    columns->addSpacing(8);
-    columns->addLayout(MakeSiteLists(), 2);
+    columns->addColumn(elevation_, 0, Qt::AlignTop | Qt::AlignHCenter);
+    columns->addColumn(MakeSiteLists(), 2);
+    columns->setWrappedOrder({ 0, 2, 1 });
     body()->addSpacing(4);
     body()->addLayout(columns, 1);
 
@@ -221,6 +223,9 @@ Form_Tarvan2SYSTEM::Form_Tarvan2SYSTEM(QWidget *parent)
     SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_Tarvan2SYSTEM::Command1_Click);
     Form_Load();
+    // Laid out for a typical result before the first calculation.
+    ReserveRoomFor(CalculateTwoSystem({ "0.9", "24", "7.5", "0.6", "12", "5", { 0, 1, 0, 0 } }),
+        TwoSystemTexts);
 }
 
 // The title, then the buttons of the period windows of the two parts.
@@ -277,9 +282,7 @@ QLayout *Form_Tarvan2SYSTEM::MakeInputsAndResults()
     inputs->addSpacing(6);
 
     const auto result = [this](const char *name) {
-        QLineEdit *box = formkit::MakeResultBox(this, QString::fromLatin1(name));
-        box->setMinimumWidth(200);
-        return box;
+        return formkit::MakeResultBox(this, QString::fromLatin1(name));
     };
     inputs->addWidget(result("Text10"));
     inputs->addWidget(result("Text3"));

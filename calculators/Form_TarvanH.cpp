@@ -14,6 +14,7 @@
 
 #include "calculators/list_texts.h"
 #include "formkit/colours.h"
+#include "formkit/columns.h"
 #include "seismic/seismic.h"
 
 namespace calculators {
@@ -64,10 +65,10 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
 {
     MakeHeading();
     // Right to left: the inputs on the right, the system and the part's values beside them.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(MakeInputs(), 2);
-    columns->addSpacing(12);
-    columns->addLayout(MakeResults(), 3);
+    auto *columns = new formkit::ColumnsLayout;
+    columns->setColumnGap(12);
+    columns->addColumn(MakeInputs(), 2);
+    columns->addColumn(MakeResults(), 3);
     body()->addLayout(columns, 1);
 
     auto *command1 = formkit::MakeButton(
@@ -77,6 +78,8 @@ Form_TarvanH::Form_TarvanH(const SystemPart &part, QWidget *parent)
     SetCalculateButton(command1);
     connect(command1, &QPushButton::clicked, this, &Form_TarvanH::Command1_Click);
     Form_Load();
+    // Laid out for a typical result before the first calculation.
+    ReserveRoomFor(CalculateSystemPeriod(part_, { "36", "12", 0, 1, 0, 22 }), SystemPeriodTexts);
 }
 
 // The heading, and the note that asks for the part's H, T and Ru to be written down.

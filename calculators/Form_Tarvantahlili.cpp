@@ -12,6 +12,7 @@
 #include "calculators/coefficient_widgets.h"
 #include "calculators/coefficients.h"
 #include "calculators/list_texts.h"
+#include "formkit/columns.h"
 #include "formkit/form_rows.h"
 #include "seismic/seismic.h"
 #include "towns/town_button.h"
@@ -33,13 +34,18 @@ Form_Tarvantahlili::Form_Tarvantahlili(QWidget *parent)
 {
     AddHeader(body(), this, "Label17(1)",
         "  آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4");
-    // The results on the right half, the inputs on the left.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(MakeResults(), 1);
-    columns->addLayout(MakeInputs(), 1);
+    // The results on the right half, the inputs on the left; on a narrow screen the inputs first
+    // and the results under them.
+    auto *columns = new formkit::ColumnsLayout;
+    columns->addColumn(MakeResults(), 1);
+    columns->addColumn(MakeInputs(), 1);
+    columns->setWrappedOrder({ 1, 0 });
     body()->addLayout(columns, 1);
     MakeButtons();
     Form_Load();
+    // Laid out for the results of a heavy building before the first calculation.
+    ReserveRoomFor(
+        CalculateAnalytical({ "1.25", "20000", 1, { 0, 1, 0, 0 }, 0, 22 }), AnalyticalTexts);
 }
 
 // The infill question, the two typed values, the period-formula system and the zone, then hazard
@@ -56,7 +62,7 @@ QLayout *Form_Tarvantahlili::MakeInputs()
     text2_ = AddInputRow(inputs, this, "Label1(2)", "وزن ساختمان W(ton )", "Text2").box;
     text1_->setText(formkit::Qs("        واحد ثانيه     "));
     text2_->setText(formkit::Qs("      ton واحد      "));
-    auto *middle = new QHBoxLayout;
+    auto *middle = new formkit::ColumnsLayout;
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     lists_[6] = AddLabelledList(right, this, "Label2(1)", "لطفا سيستم ساختمان را انتخاب نماييد  ",
@@ -65,10 +71,10 @@ QLayout *Form_Tarvantahlili::MakeInputs()
     lists_[2] = AddLabelledList(left, this, "Label2(2)",
         "      نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا  ", "List2", kSpacedZoneEntries, 4)
                     .list;
-    middle->addLayout(right, 1);
-    middle->addLayout(left, 1);
+    middle->addColumn(right, 1);
+    middle->addColumn(left, 1);
     inputs->addLayout(middle);
-    auto *site = new QHBoxLayout;
+    auto *site = new formkit::ColumnsLayout;
     auto *classColumn = new QVBoxLayout;
     auto *importanceColumn = new QVBoxLayout;
     auto *soilColumn = new QVBoxLayout;
@@ -83,7 +89,7 @@ QLayout *Form_Tarvantahlili::MakeInputs()
                     .list;
     for (QVBoxLayout *column : { classColumn, importanceColumn, soilColumn }) {
         column->addStretch();
-        site->addLayout(column, 1);
+        site->addColumn(column, 1);
     }
     inputs->addLayout(site);
     towns::AddTownButton(this, left, lists_[2], lists_[8]);

@@ -22,6 +22,7 @@
 #include "calculators/reflection.h"
 #include "calculators/reflection_table.h"
 #include "formkit/colours.h"
+#include "formkit/columns.h"
 #include "formkit/curve_chart.h"
 #include "formkit/files.h"
 #include "seismic/parse.h"
@@ -100,16 +101,16 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     chart_->setAxes({ QStringLiteral("T (s)"), 0, kSpectrumLastPeriod / 100.0, 0.5 },
         { QStringLiteral("B , B1 , N"), 0, 3.5, 0.5 });
     // The whole spectrum: the plot under the single calculation, and on the left, as high as
-    // both, a panel with the choices, the table and the two actions. Column 0 of the grid stands
-    // on the right.
-    auto *grid = new QGridLayout;
-    grid->addLayout(MakeSingleCalculation(), 0, 0);
-    grid->addWidget(chart_, 1, 0);
-    grid->addLayout(MakeSpectrumPanel(), 0, 1, 2, 1);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setHorizontalSpacing(14);
-    body()->addLayout(grid, 1);
+    // both, a panel with the choices, the table and the two actions; on a narrow screen the
+    // panel stands under the plot.
+    auto *single = new QVBoxLayout;
+    single->addLayout(MakeSingleCalculation());
+    single->addWidget(chart_, 1);
+    auto *columns = new formkit::ColumnsLayout;
+    columns->setColumnGap(8);
+    columns->addColumn(single, 1);
+    columns->addColumn(MakeSpectrumPanel());
+    body()->addLayout(columns, 1);
     SetCalculateButton(command1_);
 
     connect(command1_, &QPushButton::clicked, this, &Form_Tarvanzb::Command1_Click);
@@ -121,6 +122,8 @@ Form_Tarvanzb::Form_Tarvanzb(QWidget *parent)
     connect(save_, &QPushButton::clicked, this, &Form_Tarvanzb::SaveSpectrum_Click);
     Form_Load();
     UpdateSpectrum();
+    // Laid out for a typical result before the first calculation.
+    ReserveRoomFor(CalculateReflection({ "1.25", 1 }), ReflectionTexts);
 }
 
 // The instructions, the period and the soil list; beside them the results and the buttons.
@@ -151,11 +154,8 @@ QLayout *Form_Tarvanzb::MakeSingleCalculation()
 
     // Results, then the three buttons.
     auto *results = new QVBoxLayout;
-    for (const char *name : { "Text2", "Text4", "Text8", "Text3", "Text6" }) {
-        QLineEdit *box = MakeResultBox(this, QString::fromLatin1(name));
-        box->setMinimumWidth(300);
-        results->addWidget(box);
-    }
+    for (const char *name : { "Text2", "Text4", "Text8", "Text3", "Text6" })
+        results->addWidget(MakeResultBox(this, QString::fromLatin1(name)));
     command1_ = MakeButton(this, QStringLiteral("Command1"), " ( B )محاسبه ضريب بازتاب", kRun);
     results->addWidget(command1_);
     results->addWidget(MakeButton(this, QStringLiteral("Command2"),
@@ -166,10 +166,11 @@ QLayout *Form_Tarvanzb::MakeSingleCalculation()
         "(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط  ", kRun));
     results->addStretch();
 
-    // Right to left: the first column stands on the right.
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(results, 1);
-    columns->addLayout(inputs, 1);
+    // Right to left: the first column stands on the right; on a narrow screen the inputs first.
+    auto *columns = new formkit::ColumnsLayout;
+    columns->addColumn(results, 1);
+    columns->addColumn(inputs, 1);
+    columns->setWrappedOrder({ 1, 0 });
     return columns;
 }
 

@@ -377,6 +377,13 @@ QString DocumentsFolder()
     return folder;
 }
 
+// The files by name only. Qt's own dialog (where the system offers none) would add columns of
+// size, type and date, which its Persian translation leaves in English and a scaled screen cuts.
+void NamesOnly(QFileDialog &dialog)
+{
+    dialog.setViewMode(QFileDialog::List);
+}
+
 } // namespace
 
 QString AskSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
@@ -389,6 +396,7 @@ QString AskSavePath(QWidget *parent, const QString &caption, const QString &sugg
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
+    NamesOnly(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -406,6 +414,7 @@ QString AskOpenPath(
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    NamesOnly(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -131,7 +131,59 @@ private:
     mutable QSize measuredSize_;
 };
 
+// A read-only box for a result that asks for the width of the widest text it has shown (or is
+// to show, ReserveRoom), so that a layout never gives it less and no value is cut at its edge.
+// Like OneLineLabel it has no meta-object of its own: to everything that asks, it is a QLineEdit.
+class ResultBox : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QLineEdit::minimumSizeHint();
+        least.setWidth(std::max(least.width(), widest_));
+        return least;
+    }
+    QSize sizeHint() const override { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
+
+    // Keeps room for `text`; true when the box asks for more than before.
+    bool Reserve(const QString &text)
+    {
+        if (text.isEmpty())
+            return false;
+        const int frame
+            = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+        const QMargins margins = textMargins();
+        // The frame, and the margin of 2 pixels a line edit keeps inside it, on each side.
+        const int needed = fontMetrics().horizontalAdvance(text) + 2 * (frame + 2) + margins.left()
+            + margins.right() + 2;
+        if (needed <= widest_)
+            return false;
+        widest_ = needed;
+        updateGeometry();
+        return true;
+    }
+
+private:
+    int widest_ = 0;
+};
+
 } // namespace
+
+void ReserveRoom(QWidget *control, const QString &text)
+{
+    if (auto *box = dynamic_cast<ResultBox *>(control)) {
+        box->Reserve(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+        // A minimum of its own, as a plain label would be given one: the values and captions
+        // such a label shows are short and of a known length.
+        const QMargins margins = label->contentsMargins();
+        const int width
+            = label->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right();
+        label->setMinimumWidth(std::max(label->minimumWidth(), width));
+    }
+}
 
 void InReadingOrder(QWidget *control)
 {
@@ -159,7 +211,10 @@ QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view te
 
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name)
 {
-    QLineEdit *box = MakeTextBox(parent, name);
+    auto *box = new ResultBox(parent);
+    box->setObjectName(name);
+    QObject::connect(
+        box, &QLineEdit::textChanged, box, [box](const QString &text) { box->Reserve(text); });
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus); // results can be selected and copied, not tabbed through
     return box;
@@ -239,6 +294,17 @@ void FormWindow::SetCalculateButton(QPushButton *button)
     button->setDefault(true);
 }
 
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // Tab, and the wrap from the last button to the first box, into the scrolling body: the box
+    // comes into view before anything is typed into it.
+    if (QWidget *focused = focusWidget(); focused && focused != this)
+        Reveal(focused);
+    return true;
+}
+
 void FormWindow::WriteTexts(const seismic::ResultTexts &texts)
 {
     ClearMarks();
@@ -255,6 +321,13 @@ void FormWindow::WriteTexts(const seismic::ResultTexts &texts)
             qFatal("no result control named %s", result.control.c_str());
         }
     }
+}
+
+void FormWindow::ReserveRoomFor(const seismic::ResultTexts &texts)
+{
+    for (const seismic::ResultText &result : texts)
+        if (auto *control = findChild<QWidget *>(Qs(result.control)))
+            ReserveRoom(control, Qs(result.text) + QStringLiteral("00")); // two digits more
 }
 
 void FormWindow::ShowRefusal(const seismic::Refusal &refusal)
@@ -309,12 +382,16 @@ class ScrollingBody : public QScrollArea
 public:
     using QScrollArea::QScrollArea;
 
+    // The contents' size with room for the vertical scroll bar beside them: a window that the
+    // screen makes shorter than its contents scrolls up and down, and the bar must not take its
+    // width from the contents, which would then be cut or scroll sideways.
     QSize sizeHint() const override
     {
         if (!widget())
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
+        const int bar = verticalScrollBar()->sizeHint().width();
+        return widget()->sizeHint() + QSize(frame + bar, frame);
     }
     QSize minimumSizeHint() const override
     {
@@ -331,6 +408,9 @@ QScrollArea *MakeScrollingBody(QWidget *parent, QWidget *contents)
     scroll->setObjectName(QStringLiteral("Body"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // Tab runs through the controls, not the frame
+    // Never sideways: the contents are to fit the width, their columns wrapping where it is
+    // narrow (ColumnsLayout); the fit test holds every window to it.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(contents);
     return scroll;
@@ -350,7 +430,18 @@ void PlaceOnScreen(QWidget *window, const QWidget *opener)
     // The size the window set for itself, or the one its contents ask for.
     const QSize asked = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     const QSize wanted = asked.expandedTo(window->minimumSizeHint());
-    const QSize size = wanted.boundedTo(room);
+    QSize size = wanted.boundedTo(room);
+    // A body whose columns wrap on a narrow screen grows taller: as tall as that width needs.
+    const auto *body = window->findChild<QScrollArea *>(QStringLiteral("Body"));
+    if (body && body->widget() && body->widget()->hasHeightForWidth()
+        && size.width() < wanted.width()) {
+        const QSize bodyAsked = body->sizeHint();
+        const int bodyWidth = bodyAsked.width() - (wanted.width() - size.width())
+            - body->verticalScrollBar()->sizeHint().width() - 2 * body->frameWidth();
+        const int tall = body->widget()->heightForWidth(bodyWidth) + 2 * body->frameWidth();
+        if (tall > bodyAsked.height())
+            size.setHeight(std::min(room.height(), wanted.height() + tall - bodyAsked.height()));
+    }
     window->resize(size);
     const QRect around = opener && opener->isVisible() ? opener->frameGeometry() : area;
     QRect placed(QPoint(0, 0), size + frame);
@@ -406,7 +497,7 @@ void Reveal(QWidget *control)
 void KeepHeight(QLabel *status)
 {
     const QFontMetrics metrics(status->font());
-    status->setMinimumHeight(2 * metrics.lineSpacing() + 4);
+    status->setMinimumHeight(metrics.lineSpacing() + 4);
     status->setAlignment(Qt::AlignVCenter | Qt::AlignLeading);
 }
 

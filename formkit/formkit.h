@@ -40,7 +40,11 @@ bool IsInReadingOrder(const QWidget *control);
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, std::string_view text = {});
 QLineEdit *MakeTextBox(QWidget *parent, const QString &name, std::string_view text = {});
+// A read-only box that grows to the width of the widest text it shows, never cutting a value.
 QLineEdit *MakeResultBox(QWidget *parent, const QString &name);
+// Keeps room in a result box or a one-line label for a text it is to show, so that the window is
+// laid out for it before the first calculation.
+void ReserveRoom(QWidget *control, const QString &text);
 QListWidget *MakeList(
     QWidget *parent, const QString &name, std::span<const std::string_view> entries);
 // Makes a list exactly tall enough for `rows` entries, and a sideways scroll bar under them when
@@ -85,6 +89,16 @@ public:
 
     // Every text written, marks and message cleared.
     void WriteTexts(const seismic::ResultTexts &texts);
+    // Room kept in the result boxes for the texts of a typical result, written nowhere: the
+    // window is laid out for its results before the first calculation.
+    void ReserveRoomFor(const seismic::ResultTexts &texts);
+    // The same for the texts of a calculation of typical inputs, where it gives a result.
+    template <typename Result, typename Texts>
+    void ReserveRoomFor(const seismic::Outcome<Result> &outcome, Texts texts)
+    {
+        if (const auto *result = std::get_if<Result>(&outcome))
+            ReserveRoomFor(texts(*result));
+    }
     void ShowRefusal(const seismic::Refusal &refusal);
     // A notice in the status line: nothing is marked.
     void ShowNotice(const QString &text);
@@ -100,6 +114,7 @@ protected:
     QVBoxLayout *footer() const { return footer_; }
     // Enter in any box of the window presses this button.
     void SetCalculateButton(QPushButton *button);
+    bool focusNextPrevChild(bool next) override;
 
     QLabel *status_ = nullptr;
 
@@ -113,7 +128,8 @@ private:
 };
 
 // A scroll area as large as its contents want, down to a small minimum: a window that holds one
-// asks for its natural size and, on a small screen, scrolls instead of growing past it.
+// asks for its natural size and, on a small screen, scrolls up and down instead of growing past
+// it. It never scrolls sideways: its contents are to fit its width (ColumnsLayout).
 QScrollArea *MakeScrollingBody(QWidget *parent, QWidget *contents);
 
 // Sizes a window to what it wants within the available area of its opener's screen, leaving room
@@ -123,8 +139,9 @@ void PlaceOnScreen(QWidget *window, const QWidget *opener);
 // Scrolls every scroll area that holds `control` until it is in view.
 void Reveal(QWidget *control);
 
-// Reserves the height of two lines for a status line, whether it shows a message or not, so
-// that nothing under or over it moves when a message comes or goes.
+// Reserves the height of a line for a status line, whether it shows a message or not, so that
+// nothing under or over it moves when a one-line message comes or goes; a longer message takes
+// its further lines from the scrolling body above it.
 void KeepHeight(QLabel *status);
 
 } // namespace formkit

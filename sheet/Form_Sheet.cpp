@@ -14,10 +14,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "calculators/list_texts.h"
 #include "formkit/colours.h"
+#include "formkit/columns.h"
 #include "formkit/files.h"
 #include "formkit/form_rows.h"
 #include "formkit/print_flow.h"
@@ -45,6 +48,25 @@ constexpr std::string_view kNoTown = "شهری برگزیده نشده است.";
 constexpr std::string_view kOutOfDate
     = "ورودی‌ها پس از محاسبه تغییر کرده‌اند و جدول نتایج مربوط به ورودی‌های پیشین است؛ برای کپی "
       "یا چاپ، برگه را دوباره با دکمه «محاسبه برگه در دو جهت» حساب کنید.";
+constexpr std::string_view kCalculated
+    = "برگه حساب شد؛ نتایج دو جهت در جدول «نتایج» زیر ورودی‌ها آمده است.";
+
+QString Listed(const std::vector<std::string> &names)
+{
+    QStringList all;
+    for (const std::string &name : names)
+        all << Qs(name);
+    return all.join(QStringLiteral("، "));
+}
+
+QString UnansweredSentence(const SheetResult &result)
+{
+    return Qs("این فهرست‌ها پاسخ داده نشده‌اند: ")
+        + Listed(UnansweredNames(result))
+        + Qs(
+            "؛ مقادیری که به آنها بسته است «—» است و کپی و چاپ تا پاسخ همه فهرست‌ها انجام "
+            "نمی‌شود.");
+}
 
 QLabel *OwnLabel(QWidget *parent, const QString &name, std::string_view text)
 {
@@ -114,9 +136,9 @@ Form_Sheet::Form_Sheet(QWidget *parent)
 {
     formkit::InReadingOrder(AddHeader(body(), this, "SheetTitle", kTitle));
     body()->addLayout(MakeSite());
-    auto *directions = new QHBoxLayout;
+    auto *directions = new formkit::ColumnsLayout;
     for (int direction = 0; direction < kSheetDirections; ++direction)
-        directions->addLayout(MakeDirection(direction), 1);
+        directions->addColumn(MakeDirection(direction), 1);
     body()->addLayout(directions);
     body()->addLayout(MakeResults());
     body()->addStretch();
@@ -179,10 +201,10 @@ QLayout *Form_Sheet::MakeSite()
                     .list;
     third->addStretch();
 
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(first, 1);
-    columns->addLayout(second, 1);
-    columns->addLayout(third, 1);
+    auto *columns = new formkit::ColumnsLayout;
+    columns->addColumn(first, 1);
+    columns->addColumn(second, 1);
+    columns->addColumn(third, 1);
     site->addLayout(columns);
     return site;
 }
@@ -294,10 +316,10 @@ QLayout *Form_Sheet::MakeResults()
         notes->addSpacing(12);
     }
     notes->addStretch();
-    auto *sides = new QHBoxLayout;
-    sides->addLayout(table);
-    sides->addSpacing(24);
-    sides->addLayout(notes, 1);
+    auto *sides = new formkit::ColumnsLayout;
+    sides->setColumnGap(18);
+    sides->addColumn(table);
+    sides->addColumn(notes, 1);
     results->addLayout(sides);
     return results;
 }
@@ -338,8 +360,15 @@ void Form_Sheet::MakeButtons()
 void Form_Sheet::WatchForChanges()
 {
     const auto edited = [this] {
+        if (filling_)
+            return;
+        // An edit replaces what the status line said was done (saved, copied, opened): it is
+        // no longer what the sheet holds. The out-of-date notice stays; errors stay until mended.
+        if (messageKind() == formkit::MessageKind::Notice && statusLine()->text() != Qs(kOutOfDate))
+            ClearMessage();
         MarkChanged();
         FollowInputs();
+        townLabel_->setText(TownLine(town_, SelectedIndex(lists_[2])));
     };
     for (QLineEdit *box : { text1_, text2_, periods_[0], periods_[1] })
         connect(box, &QLineEdit::textChanged, this, edited);
@@ -352,17 +381,23 @@ bool Form_Sheet::ResultsAnswerInputs() const
     return calculated_ && calculated_->inputs == ReadInputs() && calculated_->town == town_;
 }
 
+bool Form_Sheet::ResultsComplete() const
+{
+    return ResultsAnswerInputs() && Complete(calculated_->result);
+}
+
 void Form_Sheet::FollowInputs()
 {
     if (filling_ || !calculated_)
         return;
     const bool current = ResultsAnswerInputs();
     // Said once, when the table stops answering the boxes; an edit undone makes it answer again.
-    if (!current && copy_->isEnabled())
+    if (!current && tableAnswered_)
         ShowNotice(Qs(kOutOfDate));
-    else if (current && !copy_->isEnabled())
-        ClearMessage();
-    copy_->setEnabled(current);
+    else if (current && !tableAnswered_)
+        SayCalculated();
+    tableAnswered_ = current;
+    copy_->setEnabled(ResultsComplete());
 }
 
 SheetInputs Form_Sheet::ReadInputs() const
@@ -379,7 +414,7 @@ SheetInputs Form_Sheet::ReadInputs() const
 
 SheetProject Form_Sheet::Project() const
 {
-    SheetProject project { ReadInputs(), town_, otherParts_ };
+    SheetProject project { ReadInputs(), town_, otherParts_, std::nullopt };
     for (const ProjectPart *part : parts_)
         project.parts[part->Key()] = part->Saved();
     return project;
@@ -407,21 +442,66 @@ void Form_Sheet::Command1_Click()
     const SheetInputs inputs = ReadInputs();
     const auto outcome = CalculateSheet(inputs);
     if (const auto *refusal = std::get_if<seismic::Refusal>(&outcome)) {
+        // No number of earlier inputs stays beside the refusal: the table is emptied, and the
+        // user presses again once the box is mended.
+        WriteTexts(SheetBlankWindowTexts());
         ShowRefusal(*refusal);
-        calculated_.reset(); // what the table shows no longer answers what the boxes hold
+        calculated_.reset();
+        tableAnswered_ = false;
         copy_->setEnabled(false);
         return;
     }
     const SheetResult &result = std::get<SheetResult>(outcome);
     SheetTexts texts = WriteSheet(result);
-    WriteTexts(SheetWindowTexts(texts));
+    WriteTexts(SheetWindowTexts(texts, TownChecks(inputs)));
     calculated_ = Calculated { inputs, town_, result, std::move(texts) };
-    copy_->setEnabled(true);
+    tableAnswered_ = true;
+    copy_->setEnabled(Complete(result));
+    SayCalculated();
+    ShowResults();
+}
+
+void Form_Sheet::SayCalculated(const QString &before)
+{
+    if (!calculated_)
+        return;
+    if (Complete(calculated_->result))
+        ShowNotice(before + Qs(kCalculated));
+    else
+        ShowNotice(before + UnansweredSentence(calculated_->result));
+}
+
+void Form_Sheet::ShowResults()
+{
+    auto *body = findChild<QScrollArea *>(QStringLiteral("Body"));
+    auto *heading = findChild<QWidget *>(QStringLiteral("ResultsHeading"));
+    if (!body || !heading || !body->widget())
+        return;
+    // The heading at the top of the view, the table under it as far as the view goes.
+    body->widget()->layout()->activate();
+    const int top = heading->mapTo(body->widget(), QPoint(0, 0)).y() - 8;
+    QScrollBar *bar = body->verticalScrollBar();
+    bar->setValue(std::clamp(top, bar->minimum(), bar->maximum()));
+}
+
+std::vector<std::string> Form_Sheet::TownChecks(const SheetInputs &inputs) const
+{
+    if (!town_ || !inputs.site.zone || *inputs.site.zone == town_->zoneIndex())
+        return {};
+    // Each A isolated left to right with no-break spaces, as the town's own line writes it.
+    const auto a = [](seismic::HazardZone zone) {
+        return QStringLiteral("(\u2066A\u00A0=\u00A0") + towns::ZoneAcceleration(zone)
+            + QStringLiteral("\u2069)");
+    };
+    return { (Qs("پهنه برگزیده در فهرست ") + a(static_cast<seismic::HazardZone>(*inputs.site.zone))
+        + Qs(" با پهنه شهر ") + Qs(town_->name) + Qs(" در فهرست شهرها ") + a(town_->zone)
+        + Qs(" یکی نیست؛ پهنه برگزیده در فهرست به کار رفت. پهنه را با پیوست 1 استاندارد بسنجید."))
+                 .toStdString() };
 }
 
 void Form_Sheet::Copy()
 {
-    if (!ResultsAnswerInputs())
+    if (!ResultsComplete())
         return;
     const std::string paste = SheetPasteText(calculated_->texts);
     QGuiApplication::clipboard()->setText(Qs(paste));
@@ -448,7 +528,7 @@ void Form_Sheet::SetTown(const std::optional<towns::Town> &town)
     if (town_ == town)
         return;
     town_ = town;
-    townLabel_->setText(TownLine(town_, std::nullopt));
+    townLabel_->setText(TownLine(town_, SelectedIndex(lists_[2])));
     townClear_->setEnabled(town_.has_value());
     MarkChanged();
     FollowInputs();
@@ -456,7 +536,7 @@ void Form_Sheet::SetTown(const std::optional<towns::Town> &town)
 
 std::optional<reports::Document> Form_Sheet::Report() const
 {
-    if (!ResultsAnswerInputs())
+    if (!ResultsComplete())
         return std::nullopt;
     SheetReportFacts facts { ZARIB_CREDIT, Today(),
         path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
@@ -481,9 +561,16 @@ void Form_Sheet::Command3_Click()
 {
     const std::optional<reports::Document> report = Report();
     if (!report) {
-        ShowError(calculated_ ? Qs(kOutOfDate)
-                              : Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» "
-                                   "حساب کنید."));
+        if (!calculated_)
+            ShowError(Qs("برای چاپ گزارش، نخست برگه را با دکمه «محاسبه برگه در دو جهت» حساب "
+                         "کنید."));
+        else if (!ResultsAnswerInputs())
+            ShowError(Qs(kOutOfDate));
+        else
+            ShowError(
+                Qs("برای چاپ گزارش، نخست این فهرست‌ها را پاسخ دهید و برگه را دوباره حساب "
+                   "کنید: ")
+                + Listed(UnansweredNames(calculated_->result)));
         return;
     }
     formkit::PrintDocument(this, *report, QStringLiteral("Zarib2800 building sheet"),
@@ -550,11 +637,21 @@ bool Form_Sheet::OpenProject(const QString &path)
     UpdateTitle();
     // The table answers the file's inputs, or stands empty with the reason it cannot.
     calculated_.reset();
+    tableAnswered_ = false;
     copy_->setEnabled(false);
     WriteTexts(SheetBlankWindowTexts());
     Command1_Click();
+    QString opened = Qs("پروژه از این فایل باز شد: ") + formkit::IsolatedPath(path) + Qs("؛ ");
+    if (project.missingTown) {
+        // Not a damaged file: the town was taken out of the list since it was saved.
+        const QString town = Qs(*project.missingTown);
+        opened += Qs("شهر «") + (town.size() > 60 ? town.left(60) + QChar(0x2026) : town)
+            + Qs("» که در پرونده آمده در فهرست شهرهای این نسخه نیست و برگه بدون شهر باز شد؛ پهنه "
+                 "همان است که در پرونده برگزیده شده. ");
+    }
     if (calculated_)
-        ShowNotice(Qs("پروژه از این فایل باز شد: ") + formkit::IsolatedPath(path));
+        SayCalculated(opened);
+    // else the refusal of the box at fault stands in the status line
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -91,8 +92,17 @@ private:
     void WatchForChanges();
     // Whether the table was calculated from the inputs and the town the sheet holds now.
     bool ResultsAnswerInputs() const;
+    // Whether the table answers the inputs and every list is answered: what may be copied or
+    // printed.
+    bool ResultsComplete() const;
     // After an edit: copying is offered only while the table answers the inputs.
     void FollowInputs();
+    // The sentence that the chosen zone is not the chosen town's, if it is not.
+    std::vector<std::string> TownChecks(const SheetInputs &inputs) const;
+    // What the status line says after a calculation: where the results are, or what is missing.
+    void SayCalculated(const QString &before = {});
+    // Scrolls the body to the table of results.
+    void ShowResults();
 
     void Fill(const SheetProject &project);
     void SetTown(const std::optional<towns::Town> &town);
@@ -122,6 +132,7 @@ private:
     std::map<QString, QJsonValue> otherParts_;
     std::optional<towns::Town> town_;
     std::optional<Calculated> calculated_;
+    bool tableAnswered_ = false; // whether the table answered the inputs at the last look
     QString path_;
     bool changed_ = false;
     bool filling_ = false; // while a project fills the controls

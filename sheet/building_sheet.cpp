@@ -27,20 +27,126 @@ bool Given(std::string_view typed)
     return !error || *error != seismic::ParseError::Empty;
 }
 
-std::vector<SheetCheck> Checks(const SheetDirectionResult &d, float H)
+template <typename T> bool Contains(const std::vector<T> &items, T item)
 {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// Which of a direction's numbers its answered lists give.
+struct Known
+{
+    bool periods; // T, 1.25 T
+    bool design; // the design period and K
+    bool spectrum; // B1 at the design period
+    bool reflection; // N and B there
+    bool minimum; // Cmin
+    bool system; // Ru, Omega0, Cd, Hmax
+    bool coefficient; // C and V of the design set
+    bool driftSpectrum, driftReflection, driftCoefficient; // the same of the drift set
+};
+
+Known KnownOf(const SheetDirectionResult &d, const std::vector<SheetList> &site)
+{
+    const auto answered
+        = [&](SheetList list) { return !Contains(site, list) && !Contains(d.unanswered, list); };
+    // Without a period system it cannot be known whether the infill enters the period.
+    const bool infillCounts = !d.periodSystem
+        || seismic::PeriodFormulaFor(static_cast<seismic::PeriodSystem>(*d.periodSystem)).infill;
+    Known k {};
+    k.periods = answered(SheetList::PeriodSystem) && (!infillCounts || answered(SheetList::Infill));
+    k.design = k.periods && (d.drift || answered(SheetList::Increase));
+    k.spectrum = k.design && answered(SheetList::Soil);
+    k.reflection = k.spectrum && answered(SheetList::HazardClass);
+    k.minimum = answered(SheetList::Zone) && answered(SheetList::Importance);
+    k.system = answered(SheetList::LateralSystem);
+    k.coefficient = k.reflection && k.minimum && k.system;
+    k.driftSpectrum = d.drift && answered(SheetList::Soil);
+    k.driftReflection = k.driftSpectrum && answered(SheetList::HazardClass);
+    k.driftCoefficient = k.driftReflection && k.minimum && k.system;
+    return k;
+}
+
+} // namespace
+
+bool Answered(const SheetResult &result, std::size_t direction, Quantity quantity)
+{
+    const SheetDirectionResult &d = result.directions[direction];
+    const Known k = KnownOf(d, result.unanswered);
+    switch (quantity) {
+    case Quantity::T:
+    case Quantity::T125:
+        return k.periods;
+    case Quantity::Tetabs:
+        return d.drift.has_value();
+    case Quantity::Tdesign:
+    case Quantity::K:
+        return k.design;
+    case Quantity::B1:
+        return k.spectrum;
+    case Quantity::N:
+    case Quantity::B:
+        return k.reflection;
+    case Quantity::C:
+    case Quantity::V:
+        return k.coefficient;
+    case Quantity::Cmin:
+        return k.minimum;
+    case Quantity::DriftCmin:
+        return k.minimum && d.drift.has_value();
+    case Quantity::Ru:
+    case Quantity::Omega0:
+    case Quantity::Cd:
+    case Quantity::Hmax:
+        return k.system;
+    case Quantity::DriftB1:
+        return k.driftSpectrum;
+    case Quantity::DriftN:
+    case Quantity::DriftB:
+        return k.driftReflection;
+    case Quantity::DriftC:
+    case Quantity::DriftV:
+        return k.driftCoefficient;
+    case Quantity::DriftK:
+        break;
+    }
+    return d.drift.has_value();
+}
+
+namespace {
+
+// The site's unanswered lists that a direction's numbers need, then its own.
+std::vector<SheetList> UnansweredFor(
+    const SheetDirectionResult &d, const std::vector<SheetList> &site)
+{
+    std::vector<SheetList> lists;
+    for (const SheetList list : site)
+        if (list != SheetList::Increase || !d.drift)
+            lists.push_back(list);
+    lists.insert(lists.end(), d.unanswered.begin(), d.unanswered.end());
+    return lists;
+}
+
+std::vector<SheetCheck> Checks(
+    const SheetDirectionResult &d, float H, const std::vector<SheetList> &site)
+{
+    const Known k = KnownOf(d, site);
     std::vector<SheetCheck> checks;
+    if (!UnansweredFor(d, site).empty())
+        checks.push_back(SheetCheck::ListsUnanswered);
     const seismic::LateralSystem &system = d.empirical.system;
-    if (!d.lateralSystem)
-        checks.push_back(SheetCheck::NoSystemChosen);
-    else if (system.Hmax > 0.0f)
-        checks.push_back(
-            H > system.Hmax ? SheetCheck::HeightAboveLimit : SheetCheck::HeightWithinLimit);
-    else
-        checks.push_back(SheetCheck::HeightLimitNotTabulated);
-    if (static_cast<double>(d.designCBeforeMinimum) < d.design.Cmin)
+    if (k.system) {
+        if (system.Hmax > 0.0f)
+            checks.push_back(
+                H > system.Hmax ? SheetCheck::HeightAboveLimit : SheetCheck::HeightWithinLimit);
+        else
+            checks.push_back(SheetCheck::HeightLimitNotTabulated);
+    }
+    if (k.coefficient && static_cast<double>(d.designCBeforeMinimum) < d.design.Cmin)
         checks.push_back(SheetCheck::MinimumGoverns);
-    if (d.drift && d.drift->T > d.increased.T)
+    if (k.driftCoefficient && d.driftCBeforeMinimum
+        && static_cast<double>(*d.driftCBeforeMinimum) < d.drift->coefficients.Cmin)
+        checks.push_back(SheetCheck::DriftMinimumGoverns);
+    if (k.periods && d.drift && d.drift->T > d.increased.T)
         checks.push_back(SheetCheck::AnalyticalAboveIncreased);
     return checks;
 }
@@ -67,10 +173,30 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
         return *refusal;
     const float H = std::get<float>(height);
     const float W = std::get<float>(weight);
-    if (H < 0.0f)
+    // A building has a height and a weight: zero or less would give a period or a base shear
+    // of no building (a negative weight, a negative V).
+    if (!(H > 0.0f))
         return seismic::Refusal { kSheetHeightBox,
-            "ارتفاع ساختمان نمي تواند منفي باشد؛ لطفا مقدار خانه «"
-                + std::string(kSheetHeightCaption) + "» را اصلاح کنيد." };
+            "ارتفاع ساختمان باید بیشتر از صفر باشد؛ لطفا مقدار خانه «"
+                + std::string(kSheetHeightCaption) + "» را اصلاح کنید." };
+    if (!(W > 0.0f))
+        return seismic::Refusal { kSheetWeightBox,
+            "وزن ساختمان باید بیشتر از صفر باشد؛ لطفا مقدار خانه «"
+                + std::string(kSheetWeightCaption) + "» را اصلاح کنید." };
+    std::vector<SheetList> unanswered;
+    const auto need = [&unanswered](const auto &answer, SheetList list) {
+        if (!answer)
+            unanswered.push_back(list);
+    };
+    need(in.infill, SheetList::Infill);
+    need(in.site.zone, SheetList::Zone);
+    need(in.site.soil, SheetList::Soil);
+    need(in.site.importance, SheetList::Importance);
+    need(in.site.hazardClass, SheetList::HazardClass);
+    const bool someWithoutAnalytical = std::any_of(in.directions.begin(), in.directions.end(),
+        [](const SheetDirectionInputs &d) { return !Given(d.analyticalPeriod); });
+    if (someWithoutAnalytical)
+        need(in.increase, SheetList::Increase);
     const calculators::Building building { H, W, calculators::InfillFactor(in.infill),
         calculators::ResolveSite(in.site) };
     const std::optional<bool> increase = in.increase
@@ -114,7 +240,11 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
 
         SheetDirectionResult d { std::get<EmpiricalResult>(plain),
             std::get<EmpiricalResult>(increased), drift, typed.periodSystem, typed.lateralSystem,
-            DesignPeriodCase::AsChosen, 0.0f, {}, 0.0f, std::nullopt, {} };
+            DesignPeriodCase::AsChosen, 0.0f, {}, 0.0f, std::nullopt, {}, {} };
+        if (!typed.periodSystem)
+            d.unanswered.push_back(SheetList::PeriodSystem);
+        if (!typed.lateralSystem)
+            d.unanswered.push_back(SheetList::LateralSystem);
         // The design set is the set already computed at the design period.
         const Coefficients *design = &d.empirical.coefficients;
         d.designT = d.empirical.T;
@@ -141,11 +271,53 @@ seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &in)
         if (drift)
             d.driftCBeforeMinimum = seismic::CoefficientBeforeMinimum(
                 drift->coefficients.B, site.A, site.I, system.Ru);
-        d.checks = Checks(d, H);
+        d.checks = Checks(d, H, unanswered);
         directions[slot] = std::move(d);
     }
     return SheetResult { H, W, building.infillFactor, increase, building.site,
-        { std::move(*directions[0]), std::move(*directions[1]) } };
+        { std::move(*directions[0]), std::move(*directions[1]) }, unanswered };
+}
+
+std::string ListName(SheetList list, std::string_view direction)
+{
+    std::string name;
+    switch (list) {
+    case SheetList::Infill:
+        return "میانقاب";
+    case SheetList::Zone:
+        return "پهنه";
+    case SheetList::Soil:
+        return "تیپ زمین";
+    case SheetList::Importance:
+        return "ضریب اهمیت";
+    case SheetList::HazardClass:
+        return "نوع پهنه";
+    case SheetList::Increase:
+        return "افزایش 25 درصد زمان تناوب تجربی";
+    case SheetList::PeriodSystem:
+        name = "سیستم ساختمان";
+        break;
+    case SheetList::LateralSystem:
+        name = "سیستم مقاوم در برابر نیروهای جانبی";
+        break;
+    }
+    return direction.empty() ? name : name + " جهت " + std::string(direction);
+}
+
+bool Complete(const SheetResult &result)
+{
+    return UnansweredNames(result).empty();
+}
+
+std::vector<std::string> UnansweredNames(const SheetResult &result)
+{
+    std::vector<std::string> names;
+    for (const SheetList list : result.unanswered)
+        names.push_back(ListName(list));
+    for (std::size_t slot = 0; slot < result.directions.size(); ++slot)
+        for (const SheetList list : result.directions[slot].unanswered)
+            names.push_back(ListName(list, kSheetDirectionNames[slot]));
+    return names;
 }
 
 const QuantityInfo &InfoOf(Quantity quantity)
@@ -236,19 +408,34 @@ void WriteCoefficients(
     put(set.K, seismic::ShownK(c.K));
 }
 
+// The names joined as a list in a sentence: "a، b، c".
+std::string Listed(const std::vector<std::string> &names)
+{
+    std::string joined;
+    for (const std::string &name : names)
+        joined += (joined.empty() ? "" : "، ") + name;
+    return joined;
+}
+
 std::string DesignCaseSentence(const SheetDirectionResult &d, const SheetResult &result)
 {
+    if (!KnownOf(d, result.unanswered).design) {
+        // The lists the design period itself waits for.
+        std::vector<std::string> missing;
+        for (const SheetList list : UnansweredFor(d, result.unanswered))
+            if (list == SheetList::PeriodSystem || list == SheetList::Infill
+                || list == SheetList::Increase)
+                missing.push_back(ListName(list));
+        return "زمان تناوب طرح تا پاسخ این فهرست‌ها معلوم نیست: "
+            + Listed(missing) + ".";
+    }
     const ComparedPeriods compared = ComparedPeriodsOf(d);
     const std::string &T = compared.T;
     const std::string &T125 = compared.T125;
     const std::string &Tetabs = compared.Tetabs;
     switch (d.designCase) {
     case DesignPeriodCase::AsChosen:
-        if (!result.increase)
-            return "زمان تناوب تحلیلی داده نشده است و افزایش 25 درصد زمان تناوب تجربی انتخاب "
-                   "نشده است؛ مانند محاسبه‌گر تجربی، زمان تناوب طرح T = "
-                + T + " بدون افزایش است.";
-        if (*result.increase)
+        if (result.increase.value_or(false))
             return "زمان تناوب تحلیلی داده نشده است؛ به انتخاب شما زمان تناوب تجربی 25 درصد "
                    "افزایش داده شد و زمان تناوب طرح 1.25T = "
                 + T125 + " است.";
@@ -268,17 +455,22 @@ std::string DesignCaseSentence(const SheetDirectionResult &d, const SheetResult 
         + " است.";
 }
 
-std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float H)
+std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, const SheetResult &r)
 {
+    const float H = r.H;
     const std::vector<std::string> heights
         = ShownCompared({ H, d.empirical.system.Hmax }, { kHeightDecimals, 0 });
     const std::string height = "ارتفاع ساختمان H = " + heights[0] + " m";
     const std::string limit = " از حداکثر ارتفاع مجاز این سیستم Hmax = " + heights[1] + "m";
     switch (check) {
-    case SheetCheck::NoSystemChosen:
-        return "سیستم مقاوم در برابر نیروهای جانبی برگزیده نشده است؛ مانند محاسبه‌گرها Ru = "
-            + seismic::ShownFactor(d.empirical.system.Ru)
-            + " به کار رفت و حداکثر ارتفاع مجاز معلوم نیست.";
+    case SheetCheck::ListsUnanswered: {
+        std::vector<std::string> names;
+        for (const SheetList list : UnansweredFor(d, r.unanswered))
+            names.push_back(ListName(list));
+        return "این فهرست‌ها پاسخ داده نشده‌اند: " + Listed(names)
+            + "؛ مقادیری که به آنها بسته است «" + std::string(kSheetNoValue)
+            + "» است و کپی و چاپ تا پاسخ همه فهرست‌ها انجام نمی‌شود.";
+    }
     case SheetCheck::HeightAboveLimit:
         return height + limit + " بیشتر است؛ این سیستم برای این ارتفاع مجاز نیست.";
     case SheetCheck::HeightWithinLimit:
@@ -289,6 +481,9 @@ std::string CheckSentence(SheetCheck check, const SheetDirectionResult &d, float
     case SheetCheck::MinimumGoverns:
         return "ضریب زلزله از حداقل کمتر شد؛ ضریب حداقل C = Cmin = "
             + seismic::ShownCmin(d.design.Cmin) + " به کار رفت.";
+    case SheetCheck::DriftMinimumGoverns:
+        return "ضریب زلزله کنترل تغییر مکان با T(Etabs)\u200E از حداقل کمتر شد؛ ضریب حداقل C = Cmin = "
+            + seismic::ShownCmin(d.drift->coefficients.Cmin) + " به کار رفت.";
     case SheetCheck::AnalyticalAboveIncreased:
         break;
     }
@@ -322,9 +517,13 @@ SheetTexts WriteSheet(const SheetResult &result)
         put(Quantity::Hmax, seismic::ShownFactor(system.Hmax) + "m");
         if (d.drift)
             WriteCoefficients(t, d.drift->coefficients, kDriftSet);
+        // Nothing the user's answers do not give: no fallback of the calculators is shown.
+        for (const QuantityInfo &info : kQuantities)
+            if (!Answered(result, index, info.quantity))
+                t.values[static_cast<std::size_t>(info.quantity)].reset();
         t.designCase = DesignCaseSentence(d, result);
         for (const SheetCheck check : d.checks)
-            t.checks.push_back(CheckSentence(check, d, result.H));
+            t.checks.push_back(CheckSentence(check, d, result));
     }
     return texts;
 }
@@ -338,7 +537,8 @@ std::string ControlName(std::string_view direction, const QuantityInfo &info)
 
 } // namespace
 
-seismic::ResultTexts SheetWindowTexts(const SheetTexts &texts)
+seismic::ResultTexts SheetWindowTexts(
+    const SheetTexts &texts, const std::vector<std::string> &siteChecks)
 {
     seismic::ResultTexts written;
     for (const SheetDirectionTexts &t : texts) {
@@ -346,7 +546,9 @@ seismic::ResultTexts SheetWindowTexts(const SheetTexts &texts)
             written.push_back({ ControlName(t.name, info), t.Shown(info.quantity) });
         written.push_back({ t.name + "(Case)", t.designCase });
         std::string checks;
-        for (const std::string &check : t.checks)
+        std::vector<std::string> sentences = siteChecks;
+        sentences.insert(sentences.end(), t.checks.begin(), t.checks.end());
+        for (const std::string &check : sentences)
             checks += (checks.empty() ? "• " : "\n• ") + check;
         written.push_back({ t.name + "(Checks)", checks });
     }

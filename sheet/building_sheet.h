@@ -58,6 +58,24 @@ inline constexpr std::string_view kSheetWeightCaption = calculators::kWeightCapt
 inline constexpr std::array<std::string_view, kSheetDirections> kSheetPeriodCaptions
     = { "زمان تناوب تحلیلی جهت X از Etabs", "زمان تناوب تحلیلی جهت Y از Etabs" };
 
+// The lists the sheet asks. A number that needs an unanswered list is not shown (the
+// calculators' fallbacks, the first zone or a period of 0.7 s, are numbers the user did not
+// choose), and nothing is copied or printed until every list is answered: the increase only
+// where a direction has no T(Etabs), the one place it is used.
+enum class SheetList {
+    Infill, // List1
+    Zone, // List2
+    Soil, // List3
+    Importance, // List4
+    HazardClass, // List8
+    Increase, // List7, needed only for a direction without T(Etabs)
+    PeriodSystem, // List5X, List5Y
+    LateralSystem, // List6X, List6Y
+};
+// Its name in the sheet's sentences; a direction's own list with the direction's name where
+// `direction` is given ("سیستم ساختمان جهت X").
+std::string ListName(SheetList list, std::string_view direction = {});
+
 // Which period the design coefficients are taken at.
 enum class DesignPeriodCase {
     AsChosen, // no T(Etabs): the empirical T, increased by 25 percent or not as the user chose
@@ -68,11 +86,12 @@ enum class DesignPeriodCase {
 
 // What the engineer is told about a direction, in this order where it applies.
 enum class SheetCheck {
-    NoSystemChosen, // no lateral system: the calculators' Ru = 6, no height limit known
+    ListsUnanswered, // lists its numbers need are unanswered: those numbers are not shown
     HeightAboveLimit, // H > Hmax
     HeightWithinLimit, // H <= Hmax
     HeightLimitNotTabulated, // the table gives Hmax = 0: the Standard is to be consulted
     MinimumGoverns, // the design C is the minimum Cmin
+    DriftMinimumGoverns, // the C of the drift set, at T(Etabs), is the minimum Cmin
     AnalyticalAboveIncreased, // T(Etabs) > 1.25 T: the design uses 1.25 T
 };
 
@@ -88,6 +107,7 @@ struct SheetDirectionResult
     calculators::Coefficients design; // at designT
     float designCBeforeMinimum; // A B I / Ru at designT
     std::optional<float> driftCBeforeMinimum; // the same at T(Etabs)
+    std::vector<SheetList> unanswered; // the direction's own lists left unanswered
     std::vector<SheetCheck> checks;
 };
 
@@ -99,9 +119,19 @@ struct SheetResult
     std::optional<bool> increase; // the user's 25 percent answer; nothing when unanswered
     calculators::Site site;
     std::array<SheetDirectionResult, kSheetDirections> directions;
+    // The site's lists left unanswered that a number needs (the increase only where a direction
+    // has no T(Etabs)).
+    std::vector<SheetList> unanswered;
 };
 
+// A height or weight not above zero is refused, naming its box; unanswered lists are not: the
+// sheet is calculated as far as the answers go.
 seismic::Outcome<SheetResult> CalculateSheet(const SheetInputs &inputs);
+
+// Whether every list the numbers need is answered: only then is the sheet copied or printed.
+bool Complete(const SheetResult &result);
+// The unanswered lists by name, the site's first, then each direction's with its name.
+std::vector<std::string> UnansweredNames(const SheetResult &result);
 
 // Numbers written for a comparison, so that it reads as it was made: each with its own decimals
 // where these show every pair as equal, smaller or larger as the numbers held are; otherwise all
@@ -219,11 +249,15 @@ inline constexpr CoefficientQuantities kDriftSet { Quantity::DriftB1, Quantity::
 // The written sheet: what the window shows, the copy button copies and the report prints.
 inline constexpr std::string_view kSheetNoValue = "—";
 
+// Whether the lists answered give a direction's quantity, and the direction has it at all (the
+// drift set only with T(Etabs)); where not, the sheet shows no number for it.
+bool Answered(const SheetResult &result, std::size_t direction, Quantity quantity);
+
 struct SheetDirectionTexts
 {
     std::string name; // "X"
     // Each quantity with the calculators' digits; nothing where the direction has none
-    // (T(Etabs) and the drift set without T(Etabs)).
+    // (T(Etabs) and the drift set without T(Etabs)) or where a list it needs is unanswered.
     std::array<std::optional<std::string>, kQuantityCount> values;
     std::string designCase; // one sentence: which period the design uses, and why
     std::vector<std::string> checks; // one sentence each
@@ -241,8 +275,10 @@ using SheetTexts = std::array<SheetDirectionTexts, kSheetDirections>;
 SheetTexts WriteSheet(const SheetResult &result);
 
 // The window's texts by control: "X(T)", "Y(driftC)", ... for every quantity (a dash where a
-// direction has no such value), "X(Case)" and "X(Checks)" (the sentences, one a line).
-seismic::ResultTexts SheetWindowTexts(const SheetTexts &texts);
+// direction has no such value), "X(Case)" and "X(Checks)" (the sentences, one a line), where
+// `siteChecks`, sentences about the site both directions share, come first.
+seismic::ResultTexts SheetWindowTexts(
+    const SheetTexts &texts, const std::vector<std::string> &siteChecks = {});
 // The same controls as before any calculation: a dash in every value, a blank for the sentences.
 seismic::ResultTexts SheetBlankWindowTexts();
 

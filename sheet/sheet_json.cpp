@@ -48,8 +48,8 @@ std::string_view CaseKey(DesignPeriodCase designCase)
 std::string_view CheckKey(SheetCheck check)
 {
     switch (check) {
-    case SheetCheck::NoSystemChosen:
-        return "no-system-chosen";
+    case SheetCheck::ListsUnanswered:
+        return "lists-unanswered";
     case SheetCheck::HeightAboveLimit:
         return "height-above-limit";
     case SheetCheck::HeightWithinLimit:
@@ -58,27 +58,81 @@ std::string_view CheckKey(SheetCheck check)
         return "height-limit-not-tabulated";
     case SheetCheck::MinimumGoverns:
         return "minimum-governs";
+    case SheetCheck::DriftMinimumGoverns:
+        return "drift-minimum-governs";
     case SheetCheck::AnalyticalAboveIncreased:
         break;
     }
     return "analytical-above-increased";
 }
 
-std::string Coefficients(const calculators::Coefficients &c)
+std::string_view ListKey(SheetList list)
+{
+    switch (list) {
+    case SheetList::Infill:
+        return "infill";
+    case SheetList::Zone:
+        return "zone";
+    case SheetList::Soil:
+        return "soil";
+    case SheetList::Importance:
+        return "importance";
+    case SheetList::HazardClass:
+        return "hazardClass";
+    case SheetList::Increase:
+        return "increase";
+    case SheetList::PeriodSystem:
+        return "periodSystem";
+    case SheetList::LateralSystem:
+        break;
+    }
+    return "lateralSystem";
+}
+
+std::string Lists(const std::vector<SheetList> &lists)
+{
+    std::string out;
+    for (const SheetList list : lists)
+        out += (out.empty() ? "" : ", ") + JsonString(ListKey(list));
+    return "[" + out + "]";
+}
+
+// A direction's quantities: null where the lists answered do not give them.
+class Quantities
+{
+public:
+    Quantities(const SheetResult &result, std::size_t direction)
+        : result_(result)
+        , direction_(direction)
+    { }
+    template <typename Number> std::string operator()(Quantity quantity, Number value) const
+    {
+        return Answered(result_, direction_, quantity) ? JsonNumber(value) : "null";
+    }
+
+private:
+    const SheetResult &result_;
+    std::size_t direction_;
+};
+
+std::string Coefficients(
+    const calculators::Coefficients &c, const Quantities &q, const CoefficientQuantities &set)
 {
     return Object()
-        .Add("B1", JsonNumber(c.B1))
-        .Add("N", JsonNumber(c.N))
-        .Add("B", JsonNumber(c.B))
-        .Add("C", JsonNumber(c.C))
-        .Add("Cmin", JsonNumber(c.Cmin))
-        .Add("V", JsonNumber(c.V))
-        .Add("K", JsonNumber(c.K))
+        .Add("B1", q(set.B1, c.B1))
+        .Add("N", q(set.N, c.N))
+        .Add("B", q(set.B, c.B))
+        .Add("C", q(set.C, c.C))
+        .Add("Cmin", q(set.Cmin, c.Cmin))
+        .Add("V", q(set.V, c.V))
+        .Add("K", q(set.K, c.K))
         .Done();
 }
 
-std::string Direction(const SheetDirectionResult &d)
+std::string Direction(const SheetResult &result, std::size_t slot)
 {
+    const SheetDirectionResult &d = result.directions[slot];
+    const Quantities q(result, slot);
     const seismic::LateralSystem &system = d.empirical.system;
     std::string checks;
     for (const SheetCheck check : d.checks)
@@ -86,18 +140,19 @@ std::string Direction(const SheetDirectionResult &d)
     return Object()
         .Add("periodSystem", Choice(d.periodSystem))
         .Add("lateralSystem", Choice(d.lateralSystem))
-        .Add("system", JsonString(system.text))
-        .Add("T", JsonNumber(d.empirical.T))
-        .Add("T125", JsonNumber(d.increased.T))
+        .Add("system", d.lateralSystem ? JsonString(system.text) : "null")
+        .Add("unanswered", Lists(d.unanswered))
+        .Add("T", q(Quantity::T, d.empirical.T))
+        .Add("T125", q(Quantity::T125, d.increased.T))
         .Add("Tetabs", d.drift ? JsonNumber(d.drift->T) : "null")
         .Add("designCase", JsonString(CaseKey(d.designCase)))
-        .Add("Tdesign", JsonNumber(d.designT))
-        .Add("design", Coefficients(d.design))
-        .Add("Ru", JsonNumber(system.Ru))
-        .Add("Omega0", JsonNumber(system.Omega0))
-        .Add("Cd", JsonNumber(system.Cd))
-        .Add("Hmax", JsonNumber(system.Hmax))
-        .Add("drift", d.drift ? Coefficients(d.drift->coefficients) : "null")
+        .Add("Tdesign", q(Quantity::Tdesign, d.designT))
+        .Add("design", Coefficients(d.design, q, kDesignSet))
+        .Add("Ru", q(Quantity::Ru, system.Ru))
+        .Add("Omega0", q(Quantity::Omega0, system.Omega0))
+        .Add("Cd", q(Quantity::Cd, system.Cd))
+        .Add("Hmax", q(Quantity::Hmax, system.Hmax))
+        .Add("drift", d.drift ? Coefficients(d.drift->coefficients, q, kDriftSet) : "null")
         .Add("checks", "[" + checks + "]")
         .Done();
 }
@@ -125,8 +180,10 @@ std::string SheetJson(const SheetResult &result)
             JsonString(site.hazardClass == seismic::HazardClass::VeryHighAndHigh
                     ? "very-high-and-high"
                     : "moderate-and-low"));
+    json.Add("complete", Complete(result) ? "true" : "false")
+        .Add("unanswered", Lists(result.unanswered));
     for (std::size_t slot = 0; slot < result.directions.size(); ++slot)
-        json.Add(kSheetDirectionNames[slot].data(), Direction(result.directions[slot]));
+        json.Add(kSheetDirectionNames[slot].data(), Direction(result, slot));
     return json.Done();
 }
 

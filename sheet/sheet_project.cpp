@@ -207,8 +207,11 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
             return Refuse(ProjectProblem::Damaged);
         project.town
             = towns::FindTown(province.toString().toStdString(), name.toString().toStdString());
+        // A town since taken out of the list is no damage: the rest of the project stands.
         if (!project.town)
-            return Refuse(ProjectProblem::Damaged);
+            project.missingTown
+                = (name.toString() + QString::fromUtf8("، استان ") + province.toString())
+                      .toStdString();
     } else if (!town.isNull()) {
         return Refuse(ProjectProblem::Damaged);
     }

@@ -50,6 +50,9 @@ struct SheetProject
     std::optional<towns::Town> town;
     // The parts built on the sheet, by key, as the file holds them; each part reads its own.
     std::map<QString, QJsonValue> parts;
+    // A town the file names that the program's list no longer has ("name، استان province"): the
+    // project opens without it, and the sheet says so.
+    std::optional<std::string> missingTown {};
 
     friend bool operator==(const SheetProject &, const SheetProject &) = default;
 };

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "formkit/columns.h"
+
 namespace stories {
 namespace {
 
@@ -150,12 +152,14 @@ Form_EQ::Form_EQ(QWidget *parent)
     gridScroll_ = VerticalScroll(this, gridContent);
     grid->addWidget(gridScroll_, 1);
 
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(drawing);
-    columns->addSpacing(12);
-    columns->addLayout(MakeMiddle());
-    columns->addSpacing(12);
-    columns->addLayout(grid);
+    // On a narrow screen the values of the previous step and the button first, the stories'
+    // weights and heights beside or under them, the drawing of the forces last.
+    auto *columns = new formkit::ColumnsLayout;
+    columns->setColumnGap(12);
+    columns->addColumn(drawing);
+    columns->addColumn(MakeMiddle());
+    columns->addColumn(grid);
+    columns->setWrappedOrder({ 1, 2, 0 });
     body()->addLayout(columns, 1);
 
     // Keyboard order: the top boxes, the weights of stories 1 to 35, their heights, the button.

@@ -1,13 +1,18 @@
 // The "find by town" button of the calculators with a zone list: the town chosen in the lookup
 // selects its zone and the hazard class the zone implies, says so, and changes nothing else; the
-// calculation then gives the same numbers as the zone chosen by hand.
+// calculation then gives the same numbers as the zone chosen by hand. A town chosen in the
+// zoning guide the calculator opened does the same.
 #include "tests/fixture.h"
 
+#include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "app/Form_PAHNEBANDI.h"
+#include "app/navigation.h"
 #include "calculators/Form_Tarvan.h"
 #include "calculators/Form_Tarvan2SYSTEM.h"
 #include "calculators/Form_Tarvantahlili.h"
@@ -111,4 +116,45 @@ TEST(FindByTown, CancellingChangesNothing)
     EXPECT_EQ(Row(&window, "List2"), 3);
     EXPECT_EQ(Row(&window, "List8"), -1);
     EXPECT_EQ(window.messageKind(), formkit::MessageKind::None);
+}
+
+// The zoning guide opened from the calculator: a town the user picks there selects the
+// calculator's zone and hazard class and is named in its status line, as with the town button.
+TEST(FindByTown, TheZoningGuidesTownReachesTheCalculatorThatOpenedIt)
+{
+    const auto kerman = towns::FindTown("کرمان", "اسلام آباد");
+    ASSERT_TRUE(kerman);
+    calculators::Form_Tarvan window;
+    app::WireNavigation(&window);
+    const std::vector<std::pair<const char *, int>> others
+        = { { "List1", 1 }, { "List3", 1 }, { "List4", 2 }, { "List5", 0 }, { "List6", 19 } };
+    for (const auto &[list, row] : others)
+        Select(&window, list, row);
+    Select(&window, "List2", 3);
+    Select(&window, "List8", 1);
+    const QStringList texts = AllTexts(&window);
+    QTimer::singleShot(0, [&kerman] {
+        auto *zoning = qobject_cast<app::Form_PAHNEBANDI *>(QApplication::activeModalWidget());
+        ASSERT_NE(zoning, nullptr);
+        towns::TownLookup *lookup = zoning->lookup();
+        lookup->searchBox()->setText(U("اسلام آباد"));
+        const auto &matches = lookup->matches();
+        const auto at = std::find(matches.begin(), matches.end(), *kerman);
+        ASSERT_NE(at, matches.end());
+        QTableWidget *table = lookup->table();
+        const int row = static_cast<int>(at - matches.begin());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+            table->visualItemRect(table->item(row, 0)).center());
+        zoning->close();
+    });
+    Click(&window, "Command4");
+
+    EXPECT_EQ(Row(&window, "List2"), kerman->zoneIndex());
+    EXPECT_EQ(Row(&window, "List8"), 0);
+    for (const auto &[list, row] : others)
+        EXPECT_EQ(Row(&window, list), row) << list;
+    EXPECT_EQ(AllTexts(&window), texts) << "nothing is calculated";
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Notice);
+    EXPECT_TRUE(Status(&window).contains(U("اسلام آباد")) && Status(&window).contains(U("کرمان")))
+        << Status(&window).toStdString();
 }

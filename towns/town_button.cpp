@@ -24,22 +24,43 @@ constexpr std::string_view kTownCheck
 
 } // namespace
 
+TownReceiver::TownReceiver(
+    formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass, TownChosen chosen)
+    : QObject(window)
+    , window_(window)
+    , zone_(zone)
+    , hazardClass_(hazardClass)
+    , chosen_(std::move(chosen))
+{
+    setObjectName(QStringLiteral("TownReceiver"));
+}
+
+void TownReceiver::Receive(const Town &town)
+{
+    zone_->setCurrentRow(town.zoneIndex());
+    hazardClass_->setCurrentRow(static_cast<int>(seismic::HazardClassOf(town.zone)));
+    if (chosen_)
+        chosen_(town);
+    window_->ShowNotice(Qs(kTownChosen) + DescribeTown(town) + Qs(kTownCheck));
+}
+
+TownReceiver *TownReceiverOf(QObject *window)
+{
+    return window ? window->findChild<TownReceiver *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
 QPushButton *MakeTownButton(
     formkit::FormWindow *window, QListWidget *zone, QListWidget *hazardClass, TownChosen chosen)
 {
+    auto *receiver = new TownReceiver(window, zone, hazardClass, std::move(chosen));
     QPushButton *button
         = formkit::MakeButton(window, QStringLiteral("FindTown"), kTownCaption, kTownTip);
     formkit::InReadingOrder(button);
     button->setAutoDefault(false); // Enter in a box calculates, it does not open the lookup
-    QObject::connect(button, &QPushButton::clicked, window, [window, zone, hazardClass, chosen] {
-        const std::optional<Town> town = TownLookupDialog::Choose(window);
-        if (!town)
-            return;
-        zone->setCurrentRow(town->zoneIndex());
-        hazardClass->setCurrentRow(static_cast<int>(seismic::HazardClassOf(town->zone)));
-        if (chosen)
-            chosen(*town);
-        window->ShowNotice(Qs(kTownChosen) + DescribeTown(*town) + Qs(kTownCheck));
+    QObject::connect(button, &QPushButton::clicked, receiver, [window, receiver] {
+        if (const std::optional<Town> town = TownLookupDialog::Choose(window))
+            receiver->Receive(*town);
     });
     return button;
 }

@@ -49,6 +49,17 @@ public:
         return QSize(200,
             horizontalHeader()->sizeHint().height() + 3 * verticalHeader()->defaultSectionSize());
     }
+
+protected:
+    // Without a selected town the table takes the focus with no current row, as the windows'
+    // lists do: Qt would frame the first row, and the first arrow key would pass over it.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QTableWidget::focusInEvent(event);
+        if (!hadCurrent && selectionModel()->selectedRows().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 };
 
 struct NameWidths
@@ -75,6 +86,14 @@ NameWidths WidestNames(const QWidget *table)
         widest.province = std::max(widest.province, cell.horizontalAdvance(Qs(province)));
     measured.insert(key, widest);
     return widest;
+}
+
+bool HasLatinLetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
 }
 
 QLabel *Sentence(QWidget *parent, const QString &name, std::string_view text = {})
@@ -109,7 +128,9 @@ QString ZoneAcceleration(seismic::HazardZone zone)
 
 QString DescribeTown(const towns::Town &town)
 {
-    return Qs("%1، استان %2: پهنه با خطر نسبی %3 (A = %4)، ردیف %5")
+    // No-break spaces inside the parenthesis: a wrapped line never parts "(A" from "= 0.35)";
+    // the equation isolated left to right, or the Persian sentence would show it "0.35 = A".
+    return Qs("%1، استان %2: پهنه با خطر نسبی %3 (\u2066A\u00A0=\u00A0%4\u2069)، ردیف %5")
         .arg(Qs(town.name), Qs(town.province), ZoneInWords(town.zone), ZoneAcceleration(town.zone),
             QString::number(town.row));
 }
@@ -224,13 +245,15 @@ bool TownLookup::selectTown(const towns::Town &town)
     return true;
 }
 
-void TownLookup::SelectRow(int row)
+void TownLookup::SelectRow(int row, bool byUser)
 {
     // Through the selection model: QTableView::selectRow() finds the row's cell from the
     // viewport's width, and a table not yet laid out right to left has none there.
     const QModelIndex cell = table_->model()->index(row, kTown);
+    selecting_ = !byUser;
     table_->selectionModel()->setCurrentIndex(
         cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selecting_ = false;
     table_->scrollTo(cell);
 }
 
@@ -243,11 +266,11 @@ bool TownLookup::eventFilter(QObject *watched, QEvent *event)
         Choose();
         return true; // not on to the dialog's buttons
     }
-    // Down from the search box into the list.
+    // Down from the search box into the list, onto its first town: the user's own step.
     if (watched == search_ && key == Qt::Key_Down && !matches_.empty()) {
         table_->setFocus(Qt::TabFocusReason);
         if (!current_)
-            SelectRow(0);
+            SelectRow(0, true);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -288,6 +311,9 @@ void TownLookup::ShowStatus()
     const bool province = !province_->currentData().toString().isEmpty();
     if (matches_.empty() && search_->text().trimmed().isEmpty() && !province)
         status_->setText(Qs("نام شهر را بنویسید یا استانی را برگزینید."));
+    else if (matches_.empty() && HasLatinLetter(search_->text()))
+        status_->setText(Qs("شهری با این نام پیدا نشد؛ نام شهرها در این فهرست با حروف فارسی "
+                            "نوشته شده است (مانند «تبریز»)، نه با حروف لاتین."));
     else if (matches_.empty())
         status_->setText(province ? Qs("شهری با این نام در این استان پیدا نشد.")
                                   : Qs("شهری با این نام پیدا نشد."));
@@ -306,6 +332,7 @@ void TownLookup::SelectionChanged()
     if (town == current_)
         return;
     current_ = town;
+    pickedByUser_ = current_ && !selecting_;
     chosen_->setText(current_ ? DescribeTown(*current_) : QString());
     ShowStatus();
     emit currentTownChanged();
@@ -313,10 +340,20 @@ void TownLookup::SelectionChanged()
 
 void TownLookup::Choose()
 {
-    if (!current_ && !matches_.empty())
+    if (matches_.size() == 1 && !current_)
         SelectRow(0);
-    if (current_)
+    if (current_ && (pickedByUser_ || matches_.size() == 1)) {
         emit townChosen();
+        return;
+    }
+    if (matches_.empty())
+        return;
+    // Several towns of that name, and the user has picked none: not the first one listed, which
+    // may lie in another province and zone, but the list, for the user to pick from.
+    table_->setFocus(Qt::OtherFocusReason);
+    status_->setText(Qs("%1 شهر با این نام هست؛ شهر خود را با کلیدهای بالا و پایین یا موس در "
+                        "فهرست برگزینید و سپس Enter را بزنید.")
+                         .arg(matches_.size()));
 }
 
 TownLookupDialog::TownLookupDialog(QWidget *parent)

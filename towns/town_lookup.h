@@ -57,8 +57,9 @@ public:
 signals:
     // The selected row changed, or none is selected any more.
     void currentTownChanged();
-    // The user chose the selected town: Enter in the search box (which takes the first town
-    // listed when none is selected) or on a row, or a double-click on a row.
+    // The user chose a town: Enter in the search box or on a row where exactly one town is
+    // listed or the user has selected a row, or a double-click on a row. Enter with several
+    // towns listed and none selected by the user moves to the list instead.
     void townChosen();
 
 protected:
@@ -66,7 +67,8 @@ protected:
 
 private:
     void Refresh();
-    void SelectRow(int row);
+    // Selects a row; `byUser` when a key or click of the user's put it there.
+    void SelectRow(int row, bool byUser = false);
     void SelectionChanged();
     void ShowStatus();
     void Choose();
@@ -78,6 +80,10 @@ private:
     QLabel *chosen_ = nullptr;
     std::vector<towns::Town> matches_;
     std::optional<towns::Town> current_;
+    // Whether the user selected the current town (a click, the arrow keys), rather than the
+    // program; only such a town is chosen by Enter among several.
+    bool pickedByUser_ = false;
+    bool selecting_ = false; // while the program selects a row
 };
 
 // The lookup as a modal dialog, "TownLookupDialog", with the buttons "TownOk" (enabled while a

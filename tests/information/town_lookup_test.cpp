@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "app/Form_PAHNEBANDI.h"
@@ -96,6 +97,7 @@ TEST(TownLookup, TheTableShowsEveryMatchWithProvinceZoneAndRow)
         { "nothing typed", "", "", {}, "نام شهر را بنویسید" },
         { "no such town", "نیویورک", "", {}, "پیدا نشد" },
         { "no such town in the province", "تهران", "فارس", {}, "در این استان پیدا نشد" },
+        { "a town typed in Latin letters", "tabriz", "", {}, "با حروف فارسی" },
     };
     TownLookup lookup;
     for (const Case &c : cases) {
@@ -128,7 +130,10 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     ASSERT_TRUE(lookup.selectTown(*tabriz));
     EXPECT_EQ(lookup.currentTown(), tabriz);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(Text(&lookup, "TownChosen"),
+    EXPECT_EQ(Text(&lookup, "TownChosen")
+                  .replace(QChar(0x00A0), QLatin1Char(' '))
+                  .remove(QChar(0x2066))
+                  .remove(QChar(0x2069)),
         U("تبریز، استان آذربایجان شرقی: پهنه با خطر نسبی خیلی زیاد (A = 0.35)، ردیف 7"));
 
     TypeKeys(lookup.searchBox(), U("ی"));
@@ -152,17 +157,83 @@ TEST(TownLookup, SelectingARowNamesTheTownAndKeepsItWhileListed)
     }
 }
 
+// Enter chooses a town only where one is listed or the user has picked a row: «اسلام آباد»
+// lists the towns of Ardabil (A = 0.30) and of Kerman (A = 0.35), and Enter must not take the
+// first of them for the user.
+TEST(TownLookup, EnterChoosesOnlyTheOneTownListedOrTheRowTheUserPicked)
+{
+    struct Case
+    {
+        const char *name, *typed;
+        std::function<void(TownLookup &)> before; // what the user does before Enter
+        int chosenRow; // the row chosen by Enter; -1: none, the focus goes to the list
+    };
+    const Case cases[] = {
+        { "several towns, none picked", "اسلام آباد", [](TownLookup &) {}, -1 },
+        { "several towns, a row the program selected", "اسلام آباد",
+            [](TownLookup &lookup) { lookup.selectTown(lookup.matches()[1]); }, -1 },
+        { "several towns, the second row clicked", "اسلام آباد",
+            [](TownLookup &lookup) {
+                ClickRow(lookup.table(), 1);
+                lookup.searchBox()->setFocus();
+            },
+            1 },
+        { "one town listed", "شیراز", [](TownLookup &) {}, 0 },
+        { "nothing listed", "نیویورک", [](TownLookup &) {}, -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TownLookup lookup;
+        lookup.show();
+        QSignalSpy chosen(&lookup, &TownLookup::townChosen);
+        TypeInto(lookup.searchBox(), c.typed);
+        c.before(lookup);
+        QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
+        if (c.chosenRow >= 0) {
+            EXPECT_EQ(chosen.count(), 1);
+            EXPECT_EQ(
+                lookup.currentTown(), lookup.matches()[static_cast<std::size_t>(c.chosenRow)]);
+            continue;
+        }
+        EXPECT_EQ(chosen.count(), 0);
+        if (lookup.matches().size() > 1) {
+            EXPECT_EQ(lookup.focusWidget(), lookup.table()) << "on to the list, to pick from";
+            EXPECT_TRUE(Text(&lookup, "TownStatus").contains(U("برگزینید")))
+                << Text(&lookup, "TownStatus").toStdString();
+        }
+    }
+
+    // «اسلام آباد» lists both towns: Ardabil's first, Kerman's also.
+    TownLookup lookup;
+    lookup.show();
+    TypeInto(lookup.searchBox(), "اسلام آباد");
+    const auto ardabil = towns::FindTown("اردبیل", "اسلام آباد");
+    const auto kerman = towns::FindTown("کرمان", "اسلام آباد");
+    ASSERT_TRUE(ardabil && kerman);
+    EXPECT_NE(std::find(lookup.matches().begin(), lookup.matches().end(), *kerman),
+        lookup.matches().end());
+    EXPECT_NE(ardabil->zone, kerman->zone);
+}
+
 TEST(TownLookup, EnterAndDownArrowFromTheSearchBox)
 {
     TownLookup lookup;
+    lookup.show();
     QSignalSpy chosen(&lookup, &TownLookup::townChosen);
     QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 0) << "nothing listed, nothing chosen";
 
+    // Several listed: Enter moves to the list with no row taken; the arrow keys pick from the
+    // top, and Enter then chooses.
     TypeInto(lookup.searchBox(), "خور");
+    ASSERT_GT(lookup.matches().size(), 1u);
     QTest::keyClick(lookup.searchBox(), Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(lookup.currentTown());
+    QTest::keyClick(lookup.table(), Qt::Key_Down);
+    EXPECT_EQ(lookup.currentTown(), lookup.matches().front());
+    QTest::keyClick(lookup.table(), Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 1);
-    EXPECT_EQ(lookup.currentTown(), lookup.matches().front()) << "Enter takes the first town";
 
     TypeInto(lookup.searchBox(), "سده");
     QTest::keyClick(lookup.searchBox(), Qt::Key_Down);
@@ -181,6 +252,34 @@ TEST(TownLookup, EnterAndDownArrowFromTheSearchBox)
     };
     EXPECT_EQ(nextStop(lookup.searchBox()), lookup.provinceList());
     EXPECT_EQ(nextStop(lookup.provinceList()), lookup.table());
+}
+
+// A town's line, wrapped at any width as a label wraps it, keeps "(A = 0.35)" whole on one line.
+TEST(TownLookup, ATownsLineNeverBreaksInsideItsParenthesis)
+{
+    const auto town = towns::FindTown("کرمان", "اسلام آباد");
+    ASSERT_TRUE(town);
+    const QString line = towns::DescribeTown(*town);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype close = line.indexOf(QLatin1Char(')'), open);
+    ASSERT_GE(open, 0);
+    ASSERT_GT(close, open);
+    const QFont font = QApplication::font();
+    for (int width = 60; width <= 700; width += 7) {
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine text = layout.createLine(); text.isValid(); text = layout.createLine())
+            text.setLineWidth(width);
+        layout.endLayout();
+        const QTextLine first = layout.lineForTextPosition(static_cast<int>(open));
+        EXPECT_EQ(
+            first.lineNumber(), layout.lineForTextPosition(static_cast<int>(close)).lineNumber())
+            << "at " << width << " pixels";
+    }
 }
 
 // The way a calculator uses it: opened modally, the town comes back, or nothing on cancel.
@@ -267,7 +366,8 @@ TEST(ZoningWindow, TheChosenTownIsNamedOnItsZonesLegendEntry)
     const Case cases[] = {
         { "very high", "تبريز", 0, "تبریز (استان آذربایجان شرقی)" },
         { "high", "شیراز", 1, "شیراز (استان فارس)" },
-        { "moderate: Khur of Isfahan, the first of two", "خور", 2, "خور (استان اصفهان)" },
+        { "moderate: Khur of Isfahan, the first of two, taken with the arrow key", "خور", 2,
+            "خور (استان اصفهان)" },
         { "low", "آبادان", 3, "آبادان (استان خوزستان)" },
     };
     app::Form_PAHNEBANDI window;
@@ -281,6 +381,8 @@ TEST(ZoningWindow, TheChosenTownIsNamedOnItsZonesLegendEntry)
         TypeInto(search, c.typed);
         ASSERT_FALSE(window.lookup()->matches().empty());
         QTest::keyClick(search, Qt::Key_Return);
+        if (window.lookup()->matches().size() > 1) // Enter went on to the list
+            QTest::keyClick(window.lookup()->table(), Qt::Key_Down);
         ASSERT_TRUE(window.markedTown());
         EXPECT_EQ(window.markedTown()->zoneIndex(), c.zone);
         QApplication::processEvents();
@@ -325,7 +427,8 @@ TEST(ZoningWindow, FitsALaptopScreenAtOneAndAHalfScale)
         EXPECT_LE(window->width(), available.width());
         EXPECT_LE(window->height(), available.height());
     }
-    // The map follows its window.
+    // The map follows its window: at its own size where the window scrolls, larger in a window
+    // larger than the contents.
     QWidget *map = Find<QWidget>(&zoning, "Image1");
     ASSERT_NE(map, nullptr);
     EXPECT_LE(map->minimumSize().width(), 240);
@@ -333,7 +436,7 @@ TEST(ZoningWindow, FitsALaptopScreenAtOneAndAHalfScale)
     zoning.show();
     QApplication::processEvents();
     const QSize small = map->size();
-    zoning.resize(room * 1.4);
+    zoning.resize(room.width() * 3 / 2, room.height() * 2);
     QApplication::processEvents();
     EXPECT_GT(map->width(), small.width());
     EXPECT_GT(map->height(), small.height());

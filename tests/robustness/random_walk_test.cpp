@@ -138,6 +138,11 @@ public:
                 printing_.push_back(Find<QPushButton>(window, rule.button));
                 special.insert(QLatin1String(rule.button));
             }
+        // The building sheet prints its report itself.
+        if (name == QLatin1String("Form_Sheet")) {
+            printing_.push_back(Find<QPushButton>(window, "Command3"));
+            special.insert(QStringLiteral("Command3"));
+        }
         for (QPushButton *button : window->findChildren<QPushButton *>())
             if (!special.count(button->objectName()))
                 others_.push_back(button);
@@ -151,6 +156,15 @@ public:
         for (const Echo &echo : kEchoes)
             if (name == QLatin1String(echo.window))
                 echo_ = &echo;
+        ownWindow_ = name == QLatin1String("Form_Sheet");
+        // The sheet prints only once every list is answered: it starts from a building whose
+        // lists are, as an engineer's would be, and the walk spoils it from there.
+        if (ownWindow_) {
+            for (QListWidget *list : lists_)
+                list->setCurrentRow(0);
+            for (const auto &[box, text] : { std::pair { "Text1", "20" }, { "Text2", "1000" } })
+                window->findChild<QLineEdit *>(QLatin1String(box))->setText(QLatin1String(text));
+        }
     }
 
     // Runs the walk until the first failed check, which is reported.
@@ -545,7 +559,7 @@ private:
         ++presses_;
         if (findsTown && lookupChosen_)
             TownChosen(*lookupChosen_);
-        if (form_ && !CheckPress(before, status))
+        if (form_ && !CheckPress(before, status, button->objectName() == QLatin1String("Command1")))
             echoed_ = typed; // the results were written
     }
 
@@ -562,8 +576,11 @@ private:
 
     // After a press: either the results were written and nothing is marked, or the status line
     // says why the press was refused, at most the one box at fault is marked and has the focus,
-    // and no result changed. True when the press was refused or calculated nothing.
-    bool CheckPress(const QStringList &before, const QString &statusBefore)
+    // and no result changed (in the specified windows) or, where the calculate button of the
+    // program's own window (the building sheet) was refused, no result stays at all: no number
+    // of earlier inputs stands beside a refusal. True when the press was refused or calculated
+    // nothing.
+    bool CheckPress(const QStringList &before, const QString &statusBefore, bool calculates)
     {
         QLabel *status = form_->statusLine();
         QList<QLineEdit *> marked;
@@ -587,14 +604,33 @@ private:
             return false;
         }
         ++refusals_;
-        if (Results() != before)
+        if (ownWindow_ && calculates) {
+            if (const QString stays = ResultLeftStanding(); !stays.isEmpty())
+                Fail(QStringLiteral("a refused press left a result standing: ") + stays + " "
+                    + status->text());
+        } else if (Results() != before) {
             Fail(QStringLiteral("a refused press changed a result: ") + status->text());
+        }
         if (marked.size() > 1)
             Fail(QStringLiteral("more than one box marked"));
         if (marked.size() == 1 && window_->focusWidget() != marked.front())
             Fail(QStringLiteral("the refused box does not have the focus: ")
                 + marked.front()->objectName());
         return true;
+    }
+
+    // In the building sheet, a result cell of the table ("X(C)") or sentence ("Y(Checks)") that
+    // holds anything but "—" or a blank: its name and text; nothing when none does.
+    QString ResultLeftStanding() const
+    {
+        static const QRegularExpression cell(QStringLiteral("^[XY]\\(.*\\)$"));
+        for (const QLabel *label : window_->findChildren<QLabel *>()) {
+            const QString text = label->text().trimmed();
+            if (cell.match(label->objectName()).hasMatch() && !text.isEmpty()
+                && text != QString::fromUtf8("—"))
+                return label->objectName() + QLatin1Char('=') + text;
+        }
+        return {};
     }
 
     // What the window shows that the user did not type: read-only boxes and labels.
@@ -689,6 +725,7 @@ private:
     std::vector<QPushButton *> others_;
     std::map<QPushButton *, int> modalOpens_;
     const Echo *echo_ = nullptr;
+    bool ownWindow_ = false; // the building sheet: a refusal empties its table
     QString echoed_; // the echoed box's text at the last press that wrote the results
     std::deque<QString> recent_;
     bool failed_ = false;
@@ -727,7 +764,7 @@ TEST(RandomWalk, EveryWindowSurvivesHostileInput)
         reportPages += walk.reportPages();
         lookupDialogs += walk.lookupDialogs();
         townsChosen += walk.townsChosen();
-        std::printf("%-20s %d events: %d presses, %d refused, %d calculated, %d pages, %d HTML "
+        std::printf("%-20s %d events: %d presses, %d refused, %d calculated, %d pages, %d "
                     "reports, %d lookups (%d towns chosen), %lld ms\n",
             qPrintable(maker.name), kEventsPerWindow, walk.presses(), walk.refusals(),
             walk.written(), walk.pages(), walk.reportPages(), walk.lookupDialogs(),

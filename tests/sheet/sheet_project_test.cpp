@@ -1,5 +1,6 @@
 // The sheet's project file: what is written reads back the same, and whatever is not exactly one
-// of our documents is refused as a whole, telling a foreign file from a damaged or a newer one.
+// of our documents is refused as a whole, telling a foreign file from a damaged or a newer one;
+// a town since taken out of the list is not damage.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -191,12 +192,6 @@ TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
             ProjectProblem::Damaged },
         { "increase missing", changed([](QJsonObject &r) { r.remove(QStringLiteral("increase")); }),
             ProjectProblem::Damaged },
-        { "a town not in the list", changed([](QJsonObject &r) {
-             r.insert(QStringLiteral("town"),
-                 QJsonObject { { QStringLiteral("province"), QStringLiteral("x") },
-                     { QStringLiteral("name"), QStringLiteral("y") } });
-         }),
-            ProjectProblem::Damaged },
         { "a town as text", changed([](QJsonObject &r) {
              r.insert(QStringLiteral("town"), QStringLiteral("Tabriz"));
          }),
@@ -245,4 +240,22 @@ TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)
         EXPECT_EQ(refusal->problem, bad.problem);
         EXPECT_FALSE(refusal->message.isEmpty());
     }
+}
+
+// A town the program's list no longer has is no damage: the project reads without it and keeps
+// the name and province the file gives, for the sheet to say so; everything else reads as
+// written.
+TEST(SheetProject, ATownNoLongerListedReadsAsNoTownAndIsNamed)
+{
+    QJsonObject root = Parsed(SheetProjectDocument(Tower()));
+    root.insert(QStringLiteral("town"),
+        QJsonObject { { QStringLiteral("province"), QString::fromUtf8("آذربایجان شرقی") },
+            { QStringLiteral("name"), QString::fromUtf8("شهر تازه") } });
+    const auto read = ReadSheetProject(Written(root));
+    ASSERT_TRUE(std::holds_alternative<SheetProject>(read))
+        << std::get<ProjectRefusal>(read).message.toStdString();
+    const SheetProject &project = std::get<SheetProject>(read);
+    EXPECT_FALSE(project.town);
+    EXPECT_EQ(project.missingTown, "شهر تازه، استان آذربایجان شرقی");
+    EXPECT_TRUE(project.inputs == Tower().inputs);
 }

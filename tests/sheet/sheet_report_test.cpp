@@ -103,8 +103,6 @@ TEST(SheetReport, WritesTheBranchThatApplied)
             "T = 0.05 × H^0.75 = 0.05 × 20^0.75 = 0.473" },
         { "concrete moment frame", [](SheetInputs &in) { in.directions[0].periodSystem = 1; },
             "T = 0.05 × H^0.9 × f = 0.05 × 20^0.9 × 1 = 0.741" },
-        { "no period system: the calculators' 0.7 s",
-            [](SheetInputs &in) { in.directions[0].periodSystem.reset(); }, "T = 0.7" },
         { "T(Etabs) above 1.25 T", [](SheetInputs &in) { in.directions[0].analyticalPeriod = "2"; },
             "T(Etabs) = 2 ≥ 1.25T = 0.946" },
         { "T(Etabs) between T and 1.25 T",

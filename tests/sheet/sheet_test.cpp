@@ -114,9 +114,6 @@ const Case kCases[] = {
             .directions = { { { 0, 19, "۲٫۵" }, { 4, 21, "1.5" } } } },
         { Increased, Analytical }, { HeightAboveLimit, AnalyticalAboveIncreased },
         { HeightWithinLimit } },
-    { "nothing selected: the calculators' fallbacks",
-        { .height = "1", .weight = "1", .directions = { { { {}, {}, "0.5" }, { {}, {}, "" } } } },
-        { Empirical, AsChosen }, { NoSystemChosen }, { NoSystemChosen } },
     { "the minimum governs in a low zone at a long period; no height limit tabulated in Y",
         { .height = "60",
             .weight = "5000",
@@ -124,7 +121,8 @@ const Case kCases[] = {
             .site = { .zone = 3, .soil = 0, .importance = 3, .hazardClass = 1 },
             .increase = 0,
             .directions = { { { 0, 18, "3.2" }, { 3, 20, "0.4" } } } },
-        { Increased, Empirical }, { HeightWithinLimit, MinimumGoverns, AnalyticalAboveIncreased },
+        { Increased, Empirical },
+        { HeightWithinLimit, MinimumGoverns, DriftMinimumGoverns, AnalyticalAboveIncreased },
         { HeightLimitNotTabulated } },
 };
 
@@ -249,11 +247,13 @@ TEST(Sheet, DesignPeriodFollowsTheRule)
         EXPECT_EQ(result.directions[0].designCase, AsChosen) << "X is left as it was";
     }
 
-    // Without T(Etabs) the sentence says what the 25-percent list says, or that it is unanswered.
+    // Without T(Etabs) the sentence says what the 25-percent list says, or that the design
+    // period waits for it.
     const std::pair<std::optional<int>, const char *> answers[] = {
         { 0, "به انتخاب شما زمان تناوب تجربی افزایش داده نشد" },
         { 1, "به انتخاب شما زمان تناوب تجربی 25 درصد افزایش داده شد" },
-        { std::nullopt, "افزایش 25 درصد زمان تناوب تجربی انتخاب نشده است" },
+        { std::nullopt,
+            "زمان تناوب طرح تا پاسخ این فهرست‌ها معلوم نیست: افزایش 25 درصد زمان تناوب تجربی" },
     };
     for (const auto &[answer, said] : answers) {
         in.increase = answer;
@@ -279,6 +279,10 @@ TEST(Sheet, RefusalsNameTheBoxAtFault)
             kHeightCaption },
         { "height empty", [](SheetInputs &in) { in.height = " "; }, "Text1", kHeightCaption },
         { "negative height", [](SheetInputs &in) { in.height = "-3"; }, "Text1", kHeightCaption },
+        { "height zero", [](SheetInputs &in) { in.height = "0"; }, "Text1", kHeightCaption },
+        { "weight zero", [](SheetInputs &in) { in.weight = "۰"; }, "Text2", kWeightCaption },
+        { "negative weight", [](SheetInputs &in) { in.weight = "-1250"; }, "Text2",
+            kWeightCaption },
         { "weight not a number", [](SheetInputs &in) { in.weight = "1,5"; }, "Text2",
             kWeightCaption },
         { "X period not a number",
@@ -306,6 +310,121 @@ TEST(Sheet, RefusalsNameTheBoxAtFault)
     }
 }
 
+// A list left unanswered gives no number that needs it: the calculators' fallbacks (the first
+// zone, 0.7 s without a period system, Ru = 6 with Omega0, Cd and Hmax of 0) are numbers the
+// user did not choose. What is missing is named, and the sheet is not complete until every list
+// a number needs is answered; the increase is not needed where both directions have T(Etabs).
+TEST(Sheet, AnUnansweredListGivesNoNumberThatNeedsIt)
+{
+    struct Case
+    {
+        const char *name;
+        void (*unanswer)(SheetInputs &);
+        std::vector<std::string> named;
+        std::vector<const char *> shownX; // every other quantity of X is "—"
+        bool toldX; // X's checks begin with the lists its own numbers wait for
+    };
+    const std::vector<const char *> all = { "T", "T125", "Tetabs", "Tdesign", "B1", "N", "B", "C",
+        "Cmin", "V", "K", "Ru", "Omega0", "Cd", "Hmax", "driftB1", "driftN", "driftB", "driftC",
+        "driftCmin", "driftV", "driftK" };
+    const Case cases[] = {
+        { "only H and W",
+            [](SheetInputs &in) {
+                in = { .height = "20", .weight = "1000", .directions = { { { {}, {}, "0.9" } } } };
+            },
+            { "میانقاب", "پهنه", "تیپ زمین", "ضریب اهمیت", "نوع پهنه",
+                "افزایش 25 درصد زمان تناوب تجربی", "سیستم ساختمان جهت X",
+                "سیستم مقاوم در برابر نیروهای جانبی جهت X", "سیستم ساختمان جهت Y",
+                "سیستم مقاوم در برابر نیروهای جانبی جهت Y" },
+            { "Tetabs", "driftK" }, true },
+        { "no zone", [](SheetInputs &in) { in.site.zone.reset(); }, { "پهنه" },
+            { "T", "T125", "Tetabs", "Tdesign", "B1", "N", "B", "K", "Ru", "Omega0", "Cd", "Hmax",
+                "driftB1", "driftN", "driftB", "driftK" },
+            true },
+        { "no soil, no hazard class",
+            [](SheetInputs &in) {
+                in.site.soil.reset();
+                in.site.hazardClass.reset();
+            },
+            { "تیپ زمین", "نوع پهنه" },
+            { "T", "T125", "Tetabs", "Tdesign", "Cmin", "K", "Ru", "Omega0", "Cd", "Hmax",
+                "driftCmin", "driftK" },
+            true },
+        { "no lateral system in X", [](SheetInputs &in) { in.directions[0].lateralSystem.reset(); },
+            { "سیستم مقاوم در برابر نیروهای جانبی جهت X" },
+            { "T", "T125", "Tetabs", "Tdesign", "B1", "N", "B", "Cmin", "K", "driftB1", "driftN",
+                "driftB", "driftCmin", "driftK" },
+            true },
+        { "no infill answer, a steel moment frame in X", [](SheetInputs &in) { in.infill.reset(); },
+            { "میانقاب" },
+            { "Tetabs", "Cmin", "Ru", "Omega0", "Cd", "Hmax", "driftB1", "driftN", "driftB",
+                "driftC", "driftCmin", "driftV", "driftK" },
+            true },
+        { "no infill answer, braced frames: the period needs none",
+            [](SheetInputs &in) {
+                in.infill.reset();
+                in.directions[0].periodSystem = 3;
+                in.directions[1].periodSystem = 3;
+            },
+            { "میانقاب" }, all, true },
+        { "no increase answer, T(Etabs) in X only", [](SheetInputs &in) { in.increase.reset(); },
+            { "افزایش 25 درصد زمان تناوب تجربی" }, all, false },
+        { "no increase answer, T(Etabs) in both",
+            [](SheetInputs &in) {
+                in.increase.reset();
+                in.directions[1].analyticalPeriod = "0.8";
+            },
+            {}, all, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetInputs in = SheetWorkedExample({ 0, 19, "0.9" }, { 0, 19, "" });
+        c.unanswer(in);
+        const auto outcome = CalculateSheet(in);
+        const auto *result = std::get_if<SheetResult>(&outcome);
+        ASSERT_NE(result, nullptr) << std::get<seismic::Refusal>(outcome).message;
+        EXPECT_EQ(UnansweredNames(*result), c.named);
+        EXPECT_EQ(Complete(*result), c.named.empty());
+        const SheetTexts texts = WriteSheet(*result);
+        const auto rows = Rows(texts[0]);
+        for (const char *key : all) {
+            const bool shown = std::find_if(c.shownX.begin(), c.shownX.end(), [key](const char *k) {
+                return std::string_view(k) == key;
+            }) != c.shownX.end();
+            EXPECT_EQ(rows.count(key), shown ? 1u : 0u) << key;
+        }
+        const bool told = !texts[0].checks.empty()
+            && texts[0].checks.front().find("پاسخ داده نشده‌اند: ")
+                != std::string::npos;
+        EXPECT_EQ(told, c.toldX) << (texts[0].checks.empty() ? "" : texts[0].checks.front());
+    }
+}
+
+// The C of either set raised to its minimum is said among the checks: the design set at the
+// design period, the drift set at T(Etabs), which goes to the clipboard as EX-drift.
+TEST(Sheet, TheChecksSayWhereTheMinimumCGoverns)
+{
+    // A low zone and soil I: at T(Etabs) = 3.2 s the drift set's C falls below its minimum,
+    // at the design period 1.25 T it does not; at T(Etabs) = 0.3 s neither.
+    SheetInputs in = SheetWorkedExample({ 0, 18, "3.2" }, { 0, 18, "0.3" });
+    in.site = { .zone = 3, .soil = 0, .importance = 3, .hazardClass = 1 };
+    const auto result = std::get<SheetResult>(CalculateSheet(in));
+    const SheetDirectionResult &x = result.directions[0];
+    ASSERT_TRUE(x.driftCBeforeMinimum);
+    EXPECT_LT(static_cast<double>(*x.driftCBeforeMinimum), x.drift->coefficients.Cmin);
+    EXPECT_NE(std::find(x.checks.begin(), x.checks.end(), DriftMinimumGoverns), x.checks.end());
+    const SheetTexts texts = WriteSheet(result);
+    const auto rows = Rows(texts[0]);
+    std::string checks;
+    for (const std::string &check : texts[0].checks)
+        checks += check + "\n";
+    EXPECT_NE(checks.find("کنترل تغییر مکان"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("C = Cmin = " + rows.at("driftCmin")), std::string::npos) << checks;
+    EXPECT_EQ(rows.at("driftC"), rows.at("driftCmin"));
+    const auto &y = result.directions[1].checks;
+    EXPECT_EQ(std::find(y.begin(), y.end(), DriftMinimumGoverns), y.end());
+}
+
 TEST(Sheet, CopiesALinePerLoadPatternWithTheShownDigits)
 {
     SheetInputs in = SheetWorkedExample();
@@ -324,9 +443,7 @@ TEST(Sheet, CopiesALinePerLoadPatternWithTheShownDigits)
 
 TEST(Sheet, WindowTextsHaveEveryRowOfBothDirections)
 {
-    SheetInputs in {
-        .height = "20", .weight = "1000", .directions = { { { 0, 19, "0.9" }, { 0, 2, "" } } }
-    };
+    const SheetInputs in = SheetWorkedExample({ 0, 19, "0.9" }, { 0, 2, "" });
     const seismic::ResultTexts written
         = SheetWindowTexts(WriteSheet(std::get<SheetResult>(CalculateSheet(in))));
     std::map<std::string, std::string> byControl;

@@ -7,11 +7,16 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -109,6 +114,20 @@ QStringList State(const Form_Sheet &sheet)
     return state;
 }
 
+// What the user entered: the typed boxes and the row chosen in every list.
+using SheetInputsShown = QStringList;
+SheetInputsShown InputsShown(const Form_Sheet &sheet)
+{
+    QStringList shown;
+    for (const QLineEdit *box : sheet.findChildren<QLineEdit *>())
+        shown << box->objectName() + QLatin1Char('=') + box->text();
+    for (const QListWidget *list : sheet.findChildren<QListWidget *>()) {
+        const auto row = formkit::SelectedIndex(list);
+        shown << list->objectName() + QLatin1Char('=') + (row ? QString::number(*row) : "-");
+    }
+    return shown;
+}
+
 // Presses the town button and, in the lookup, types `typed` and presses Enter.
 void ChooseTown(Form_Sheet &sheet, const char *typed)
 {
@@ -149,7 +168,9 @@ TEST(SheetWindow, ShowsTheNumbersOfTheCalculatorWindows)
         Form_Sheet sheet;
         Enter(sheet, b);
         Click(&sheet, "Command1");
-        ASSERT_EQ(sheet.messageKind(), formkit::MessageKind::None) << Status(&sheet).toStdString();
+        ASSERT_EQ(sheet.messageKind(), formkit::MessageKind::Notice)
+            << Status(&sheet).toStdString();
+        ASSERT_TRUE(Status(&sheet).startsWith(U("برگه حساب شد"))) << Status(&sheet).toStdString();
         calculators::Form_Tarvan plain;
         calculators::Form_Tarvan increased;
         calculators::Form_Tarvantahlili analytical;
@@ -192,7 +213,10 @@ TEST(SheetWindow, ShowsTheNumbersOfTheCalculatorWindows)
     }
 }
 
-TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndNothingElseChanges)
+// A refused box is named, marked and focused, the inputs stay as typed, and the table keeps no
+// number of the earlier calculation beside the message: it is emptied, to be calculated again
+// once the box is mended.
+TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndTheTableEmptied)
 {
     struct Bad
     {
@@ -200,12 +224,18 @@ TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndNothingElseChanges)
         const char *box;
         const char *typed;
         std::string_view caption;
+        const char *said; // besides the caption
     };
     const Bad cases[] = {
-        { "height left empty", "Text1", "  ", sheet::kSheetHeightCaption },
-        { "weight with a comma", "Text2", "1,5", sheet::kSheetWeightCaption },
-        { "X period with its unit", "Text3", "0.9s", sheet::kSheetPeriodCaptions[0] },
-        { "Y period negative", "Text4", "-۰٫۵", sheet::kSheetPeriodCaptions[1] },
+        { "height left empty", "Text1", "  ", sheet::kSheetHeightCaption, "خالي" },
+        { "weight with a decimal comma", "Text2", "1,5", sheet::kSheetWeightCaption, "نقطه اعشار" },
+        { "weight with a thousands separator", "Text2", "1,250", sheet::kSheetWeightCaption,
+            "بدون جداکننده هزارگان بنويسيد (مانند 1250)" },
+        { "weight negative", "Text2", "-1250", sheet::kSheetWeightCaption, "بیشتر از صفر" },
+        { "weight zero", "Text2", "0", sheet::kSheetWeightCaption, "بیشتر از صفر" },
+        { "height zero", "Text1", "۰", sheet::kSheetHeightCaption, "بیشتر از صفر" },
+        { "X period with its unit", "Text3", "0.9s", sheet::kSheetPeriodCaptions[0], "عدد نيست" },
+        { "Y period negative", "Text4", "-۰٫۵", sheet::kSheetPeriodCaptions[1], "بیشتر از صفر" },
     };
     for (const Bad &bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -216,17 +246,23 @@ TEST(SheetWindow, ARefusedBoxIsNamedMarkedAndFocusedAndNothingElseChanges)
         Click(&sheet, "Command1");
         ASSERT_TRUE(Find<QPushButton>(&sheet, "CopyLoadPatterns")->isEnabled());
         Type(&sheet, bad.box, bad.typed);
-        const QStringList before = AllTexts(&sheet);
+        const SheetInputsShown typed = InputsShown(sheet);
         Click(&sheet, "Command1");
-        EXPECT_EQ(AllTexts(&sheet), before);
+        EXPECT_EQ(InputsShown(sheet), typed);
+        for (const sheet::QuantityInfo &info : sheet::kQuantities)
+            for (const char *direction : { "X", "Y" })
+                EXPECT_EQ(Shown(&sheet, direction, info.key), U("—")) << direction << info.key;
+        for (const char *note : { "X(Case)", "X(Checks)", "Y(Case)", "Y(Checks)" })
+            EXPECT_TRUE(Text(&sheet, note).trimmed().isEmpty()) << note;
         EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
         EXPECT_TRUE(Status(&sheet).contains(formkit::Qs(bad.caption)))
             << Status(&sheet).toStdString();
+        EXPECT_TRUE(Status(&sheet).contains(U(bad.said))) << Status(&sheet).toStdString();
         auto *box = Find<QLineEdit>(&sheet, bad.box);
         EXPECT_TRUE(box->property("refused").toBool());
         EXPECT_EQ(sheet.focusWidget(), box);
-        EXPECT_FALSE(Find<QPushButton>(&sheet, "CopyLoadPatterns")->isEnabled())
-            << "the table no longer answers the boxes";
+        EXPECT_FALSE(Find<QPushButton>(&sheet, "CopyLoadPatterns")->isEnabled());
+        EXPECT_FALSE(sheet.Report()) << "nothing to print";
     }
 }
 
@@ -276,7 +312,7 @@ TEST(SheetWindow, AnEditAfterCalculatingHoldsBackCopyAndPrint)
         Enter(sheet, kWorkedExample); // back to the inputs of the table
         Type(&sheet, "Text3", "0.85");
         EXPECT_TRUE(copy->isEnabled());
-        EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::None);
+        EXPECT_TRUE(Status(&sheet).startsWith(U("برگه حساب شد"))) << Status(&sheet).toStdString();
     }
     Type(&sheet, "Text1", "45");
     Click(&sheet, "Command1");
@@ -477,6 +513,186 @@ TEST(SheetWindow, WithoutAPrinterOffersToSaveTheReportAsAPdf)
     EXPECT_TRUE(report.contains(U("همين گزارش را در يک فايل PDF"))) << report.toStdString();
     EXPECT_FALSE(report.contains(U("صفحه"))) << report.toStdString();
     EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error) << "not printed, and said so";
+}
+
+// With only H and W the sheet shows nothing the user did not choose: every quantity that needs
+// an unanswered list is "—" (no period of 0.7 s, no first zone, no Omega0, Cd or Hmax of 0), the
+// status line names each list, and nothing is copied or printed until every list is answered.
+TEST(SheetWindow, UnansweredListsAreNamedAndHoldBackCopyAndPrint)
+{
+    std::vector<reports::Document> printed;
+    formkit::SetDocumentSinkForTesting(
+        [&printed](const reports::Document &document) { printed.push_back(document); });
+    Form_Sheet sheet;
+    app::WireNavigation(&sheet);
+    Type(&sheet, "Text1", "20");
+    Type(&sheet, "Text2", "1000");
+    Click(&sheet, "Command1");
+    for (const sheet::QuantityInfo &info : sheet::kQuantities)
+        for (const char *direction : { "X", "Y" })
+            EXPECT_EQ(Shown(&sheet, direction, info.key), U("—")) << direction << info.key;
+    for (const char *list : { "میانقاب", "پهنه", "تیپ زمین", "ضریب اهمیت", "نوع پهنه",
+             "افزایش 25 درصد زمان تناوب تجربی", "سیستم ساختمان جهت X",
+             "سیستم مقاوم در برابر نیروهای جانبی جهت X", "سیستم ساختمان جهت Y",
+             "سیستم مقاوم در برابر نیروهای جانبی جهت Y" })
+        EXPECT_TRUE(Status(&sheet).contains(U(list))) << list;
+    EXPECT_TRUE(Text(&sheet, "X(Checks)").contains(U("پاسخ داده نشده‌اند")));
+    const auto copy = Find<QPushButton>(&sheet, "CopyLoadPatterns");
+    EXPECT_FALSE(copy->isEnabled());
+    Click(&sheet, "Command3");
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::Error);
+    EXPECT_TRUE(Status(&sheet).contains(U("پاسخ دهید"))) << Status(&sheet).toStdString();
+
+    // One list short: the numbers that do not need it stand, copy and print still wait.
+    Enter(sheet, kWorkedExample);
+    Find<QListWidget>(&sheet, "List6Y")->clearSelection();
+    Click(&sheet, "Command1");
+    EXPECT_EQ(Shown(&sheet, "Y", "T"), Shown(&sheet, "X", "T"));
+    for (const char *key : { "C", "V", "Ru", "Omega0", "Cd", "Hmax" })
+        EXPECT_EQ(Shown(&sheet, "Y", key), U("—")) << key;
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_FALSE(Status(&sheet).contains(U("جهت X")));
+
+    Select(&sheet, "List6Y", 19);
+    Click(&sheet, "Command1");
+    EXPECT_TRUE(copy->isEnabled());
+    Click(&sheet, "Command3");
+    EXPECT_EQ(printed.size(), 1u);
+    formkit::SetDocumentSinkForTesting({});
+}
+
+// The checks say what the table alone would not: a zone chosen in the list that is not the
+// chosen town's, and the drift set's C raised to its minimum, which goes to the clipboard as the
+// EX-drift load pattern.
+TEST(SheetWindow, TheChecksSayTheTownsOtherZoneAndTheDriftSetsMinimum)
+{
+    Form_Sheet sheet;
+    const Building low { "20", "1000", 1, 3, 0, 3, 0, 1, 0, 18, "3.2" };
+    Enter(sheet, low);
+    ChooseTown(sheet, "تبریز"); // of very high hazard: selects zone 0
+    ASSERT_TRUE(sheet.town());
+    EXPECT_EQ(formkit::SelectedIndex(Find<QListWidget>(&sheet, "List2")), 0);
+    Enter(sheet, low); // the low zone chosen again by hand
+    EXPECT_TRUE(Text(&sheet, "SheetTown").contains(U("یکی نیست")));
+    Click(&sheet, "Command1");
+    for (const char *checks : { "X(Checks)", "Y(Checks)" }) {
+        EXPECT_TRUE(Text(&sheet, checks).contains(U("یکی نیست"))) << checks;
+        EXPECT_TRUE(Text(&sheet, checks).contains(U("تبریز"))) << checks;
+    }
+    EXPECT_TRUE(Text(&sheet, "X(Checks)").contains(U("کنترل تغییر مکان")))
+        << Text(&sheet, "X(Checks)").toStdString();
+    EXPECT_EQ(Shown(&sheet, "X", "driftC"), Shown(&sheet, "X", "driftCmin"));
+    EXPECT_FALSE(Text(&sheet, "Y(Checks)").contains(U("کنترل تغییر مکان")));
+
+    // The zone of the town chosen again: nothing to say.
+    Select(&sheet, "List2", 0);
+    Click(&sheet, "Command1");
+    EXPECT_FALSE(Text(&sheet, "X(Checks)").contains(U("یکی نیست")));
+}
+
+// After a press on a screen too short for the whole sheet, the table of results is in view and
+// the status line says where it is.
+TEST(SheetWindow, ACalculationBringsTheResultsIntoView)
+{
+    Form_Sheet sheet;
+    sheet.resize(900, 450);
+    sheet.show();
+    QApplication::processEvents();
+    Enter(sheet, kWorkedExample);
+    Click(&sheet, "Command1");
+    QApplication::processEvents();
+    const auto *body = Find<QScrollArea>(&sheet, "Body");
+    const auto *heading = Find<QWidget>(&sheet, "ResultsHeading");
+    ASSERT_TRUE(body && heading);
+    ASSERT_GT(body->verticalScrollBar()->maximum(), 0) << "the sheet does not scroll at this size";
+    const int top = heading->mapTo(body->viewport(), QPoint(0, 0)).y();
+    EXPECT_GE(top, 0);
+    EXPECT_LT(top, body->viewport()->height() / 4);
+    EXPECT_TRUE(Status(&sheet).contains(U("«نتایج»"))) << Status(&sheet).toStdString();
+}
+
+// A project whose town is no longer in the program's list opens without the town, calculated,
+// and the status line names the town; it is not a damaged file.
+TEST(SheetWindow, AProjectWhoseTownIsNoLongerListedOpensWithoutIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.z2800"));
+    {
+        Form_Sheet saved;
+        Enter(saved, kWorkedExample);
+        ChooseTown(saved, "تبریز");
+        ASSERT_TRUE(saved.SaveProject(path));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject town = root.value(QStringLiteral("town")).toObject();
+    town.insert(QStringLiteral("name"), U("شهر تازه"));
+    root.insert(QStringLiteral("town"), town);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    Form_Sheet sheet;
+    ASSERT_TRUE(sheet.OpenProject(path)) << Status(&sheet).toStdString();
+    EXPECT_FALSE(sheet.town());
+    EXPECT_EQ(Text(&sheet, "SheetTown"), U("شهری برگزیده نشده است."));
+    EXPECT_TRUE(Status(&sheet).contains(U("شهر تازه"))) << Status(&sheet).toStdString();
+    EXPECT_TRUE(Status(&sheet).contains(U("نیست"))) << Status(&sheet).toStdString();
+    EXPECT_NE(Shown(&sheet, "X", "C"), U("—")) << "calculated on opening";
+    EXPECT_FALSE(sheet.hasUnsavedChanges());
+}
+
+// What the status line said was done (saved) stops being said at the next edit.
+TEST(SheetWindow, AnEditReplacesTheSavedNotice)
+{
+    QTemporaryDir folder;
+    Form_Sheet sheet;
+    Enter(sheet, kWorkedExample);
+    ASSERT_TRUE(sheet.SaveProject(folder.filePath(QStringLiteral("a.z2800"))));
+    EXPECT_TRUE(Status(&sheet).contains(U("ذخیره شد")));
+    Type(&sheet, "Text1", "33");
+    EXPECT_FALSE(Status(&sheet).contains(U("ذخیره شد")));
+    EXPECT_EQ(sheet.messageKind(), formkit::MessageKind::None);
+
+    // Calculated and saved, an edit says that the table no longer answers the boxes.
+    Click(&sheet, "Command1");
+    ASSERT_TRUE(sheet.SaveProject(folder.filePath(QStringLiteral("b.z2800"))));
+    Type(&sheet, "Text1", "34");
+    EXPECT_FALSE(Status(&sheet).contains(U("ذخیره شد")));
+    EXPECT_TRUE(Status(&sheet).contains(
+        U("ورودی‌ها پس از محاسبه تغییر کرده‌اند")));
+}
+
+// The save and open dialogs list the files by name alone: no columns of size, type and date,
+// which Qt's own dialog writes in English and a scaled screen cuts.
+TEST(SheetWindow, TheSaveAndOpenDialogsListTheFilesByName)
+{
+    for (const char *button : { "SaveProjectAs", "OpenProject" }) {
+        SCOPED_TRACE(button);
+        // Qt's dialog starts as it was last left, in its detailed view here.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/viewMode"), QStringLiteral("Detail"));
+        Form_Sheet sheet;
+        sheet.show();
+        int columns = -1;
+        bool shown = false;
+        QTimer::singleShot(0, [&columns, &shown] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            columns = 0;
+            for (const QHeaderView *header : dialog->findChildren<QHeaderView *>())
+                if (header->isVisibleTo(dialog))
+                    columns += header->count() - header->hiddenSectionCount();
+            dialog->reject();
+        });
+        Click(&sheet, button);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(columns, 0) << "the dialog shows columns beside the names";
+    }
 }
 
 namespace {
