@@ -141,6 +141,7 @@ Form_Sheet::Form_Sheet(QWidget *parent)
         directions->addColumn(MakeDirection(direction), 1);
     body()->addLayout(directions);
     body()->addLayout(MakeResults());
+    body()->addLayout(MakeCover());
     body()->addStretch();
     MakeButtons();
     WatchForChanges();
@@ -324,6 +325,42 @@ QLayout *Form_Sheet::MakeResults()
     return results;
 }
 
+// The fields of the report's cover: what a plan checker reads first. Each is printed as typed; one
+// left empty is a line to fill by hand, the date the day of printing.
+QLayout *Form_Sheet::MakeCover()
+{
+    auto *cover = new QVBoxLayout;
+    cover->addWidget(Heading(this, QStringLiteral("CoverHeading"), "مشخصات پروژه برای جلد گزارش"));
+    const char *const names[] = { "CoverProject", "CoverAddress", "CoverOwner", "CoverEngineer",
+        "CoverLicence", "CoverDate" };
+    static_assert(std::size(names) == std::size(reports::kCoverFields));
+    auto *columns = new formkit::ColumnsLayout;
+    std::array<QVBoxLayout *, 2> halves { new QVBoxLayout, new QVBoxLayout };
+    for (std::size_t i = 0; i < cover_.size(); ++i) {
+        const std::string label = std::string(names[i]) + "Label";
+        const formkit::InputRow row = AddInputRow(
+            halves[i % 2], this, label.c_str(), reports::kCoverFields[i].caption, names[i]);
+        formkit::InReadingOrder(row.label);
+        row.box->setLayoutDirection(Qt::RightToLeft); // Persian names and addresses
+        row.box->setMaximumWidth(QWIDGETSIZE_MAX);
+        row.box->setMinimumWidth(180);
+        cover_[i] = row.box;
+    }
+    cover_.back()->setPlaceholderText(Qs("خالی: روز چاپ"));
+    for (QVBoxLayout *half : halves)
+        columns->addColumn(half, 1);
+    cover->addLayout(columns);
+    return cover;
+}
+
+reports::ReportCover Form_Sheet::Cover() const
+{
+    reports::ReportCover cover;
+    for (std::size_t i = 0; i < cover_.size(); ++i)
+        cover.*reports::kCoverFields[i].field = formkit::Utf8(cover_[i]);
+    return cover;
+}
+
 void Form_Sheet::MakeButtons()
 {
     const ButtonSpec buttons[] = {
@@ -372,6 +409,8 @@ void Form_Sheet::WatchForChanges()
     };
     for (QLineEdit *box : { text1_, text2_, periods_[0], periods_[1] })
         connect(box, &QLineEdit::textChanged, this, edited);
+    for (QLineEdit *box : cover_)
+        connect(box, &QLineEdit::textChanged, this, edited);
     for (QListWidget *list : findChildren<QListWidget *>())
         connect(list, &QListWidget::itemSelectionChanged, this, edited);
 }
@@ -414,7 +453,7 @@ SheetInputs Form_Sheet::ReadInputs() const
 
 SheetProject Form_Sheet::Project() const
 {
-    SheetProject project { ReadInputs(), town_, otherParts_, std::nullopt };
+    SheetProject project { ReadInputs(), town_, Cover(), otherParts_, std::nullopt };
     for (const ProjectPart *part : parts_)
         project.parts[part->Key()] = part->Saved();
     return project;
@@ -541,7 +580,8 @@ std::optional<reports::Document> Form_Sheet::Report() const
     SheetReportFacts facts { ZARIB_CREDIT, Today(),
         path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString(),
         calculated_->town ? TownLine(calculated_->town, calculated_->inputs.site.zone).toStdString()
-                          : std::string() };
+                          : std::string(),
+        Cover() };
     std::vector<SummaryCheck> checks;
     std::vector<reports::Section> chapters;
     for (const ProjectPart *part : parts_) {
@@ -672,6 +712,8 @@ void Form_Sheet::Fill(const SheetProject &project)
         Choose(lateralSystems_[slot], in.directions[slot].lateralSystem);
         periods_[slot]->setText(TypedText(in.directions[slot].analyticalPeriod));
     }
+    for (std::size_t i = 0; i < cover_.size(); ++i)
+        cover_[i]->setText(TypedText(project.cover.*reports::kCoverFields[i].field));
     SetTown(project.town);
     filling_ = false;
 }

@@ -88,6 +88,9 @@ private:
     QLayout *MakeSite();
     QLayout *MakeDirection(int direction);
     QLayout *MakeResults();
+    QLayout *MakeCover();
+    // The cover's fields as typed.
+    reports::ReportCover Cover() const;
     void MakeButtons();
     void WatchForChanges();
     // Whether the table was calculated from the inputs and the town the sheet holds now.
@@ -116,6 +119,7 @@ private:
     void MarkChanged();
     void UpdateTitle();
 
+    std::array<QLineEdit *, std::size(reports::kCoverFields)> cover_ {};
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;
     std::array<QLineEdit *, kSheetDirections> periods_ {};

@@ -97,11 +97,26 @@ private:
     bool ok_ = true;
 };
 
+// The cover's fields by their keys in the file.
+struct CoverKey
+{
+    const char *key;
+    std::string reports::ReportCover::*field;
+};
+constexpr CoverKey kCoverKeys[] = {
+    { "project", &reports::ReportCover::project },
+    { "address", &reports::ReportCover::address },
+    { "owner", &reports::ReportCover::owner },
+    { "engineer", &reports::ReportCover::engineer },
+    { "licence", &reports::ReportCover::licence },
+    { "date", &reports::ReportCover::date },
+};
+
 // Whether a key is one of the sheet's own inputs.
 bool SheetKey(const QString &key)
 {
     for (const char *own : { "format", "version", "height", "weight", "infill", "zone", "soil",
-             "importance", "increase", "hazardClass", "town", "directions" })
+             "importance", "increase", "hazardClass", "town", "directions", "cover" })
         if (key == QLatin1String(own))
             return true;
     return false;
@@ -149,6 +164,10 @@ QByteArray SheetProjectDocument(const SheetProject &project)
         directions.append(direction);
     }
     root.insert(QStringLiteral("directions"), directions);
+    QJsonObject cover;
+    for (const CoverKey &field : kCoverKeys)
+        cover.insert(QLatin1String(field.key), TypedText(project.cover.*field.field));
+    root.insert(QStringLiteral("cover"), cover);
     for (const auto &[key, value] : project.parts)
         if (!value.isUndefined() && !root.contains(key))
             root.insert(key, value);
@@ -168,10 +187,12 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
     const QJsonDocument json = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         // A file that begins as our documents do (their keys are written in alphabetical
-        // order, "directions" first) was ours, and is damaged; anything else never was.
+        // order, "cover" or, in the first version, "directions" first) was ours, and is damaged;
+        // anything else never was.
         const QByteArray start = text.trimmed().left(64);
         const bool ours = start.startsWith('{')
-            && (start.contains("\"directions\"") || text.contains(kSheetProjectFormat));
+            && (start.contains("\"cover\"") || start.contains("\"directions\"")
+                || text.contains(kSheetProjectFormat));
         return Refuse(ours ? ProjectProblem::Damaged : ProjectProblem::NotOurs);
     }
     if (!json.isObject())
@@ -237,8 +258,20 @@ std::variant<SheetProject, ProjectRefusal> ReadSheetProject(const QByteArray &do
     }
     if (!read.ok())
         return Refuse(ProjectProblem::Damaged);
-    // From version 2 on, every other key is a part built on the sheet.
+    // From version 2 on, the cover (where the file has one: an earlier copy of this version may
+    // not), and every other key is a part built on the sheet.
     if (number >= 2) {
+        const QJsonValue cover = root.value(QStringLiteral("cover"));
+        if (!cover.isUndefined()) {
+            if (!cover.isObject()
+                || cover.toObject().size() != static_cast<qsizetype>(std::size(kCoverKeys)))
+                return Refuse(ProjectProblem::Damaged);
+            Reader fields(cover.toObject());
+            for (const CoverKey &field : kCoverKeys)
+                project.cover.*field.field = fields.Typed(field.key);
+            if (!fields.ok())
+                return Refuse(ProjectProblem::Damaged);
+        }
         for (auto at = root.begin(); at != root.end(); ++at)
             if (!SheetKey(at.key()))
                 project.parts[at.key()] = at.value();

@@ -10,8 +10,10 @@
 //         { "name": "X", "periodSystem": 0, "lateralSystem": 19, "analyticalPeriod": "0.9" },
 //         { "name": "Y", "periodSystem": 3, "lateralSystem": 13, "analyticalPeriod": "" } ] }
 //
-// A list left without a selection is null, as is "town" when no town was chosen. Version 2 adds,
-// under keys of their own, the parts built on the sheet ("checks": see checks/checks_project.h).
+// A list left without a selection is null, as is "town" when no town was chosen. Version 2 adds
+// the report's cover, "cover": { "project", "address", "owner", "engineer", "licence", "date" }
+// (texts as typed), and, under keys of their own, the parts built on the sheet ("checks": see
+// checks/checks_project.h).
 // Reading is strict: whatever is not exactly such a document is refused as a whole, so that a sheet
 // is never half filled from a damaged file; a typed text is read character for character (an
 // invisible U+FEFF included), and one that no box can hold as written (half of a UTF-16 pair)
@@ -27,6 +29,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "reports/document.h"
 #include "sheet/building_sheet.h"
 #include "towns/towns.h"
 
@@ -48,6 +51,8 @@ struct SheetProject
 {
     SheetInputs inputs;
     std::optional<towns::Town> town;
+    // The fields of the report's cover, as typed (from version 2 on).
+    reports::ReportCover cover {};
     // The parts built on the sheet, by key, as the file holds them; each part reads its own.
     std::map<QString, QJsonValue> parts;
     // A town the file names that the program's list no longer has ("name، استان province"): the

@@ -129,7 +129,7 @@ bool InPersian(const QString &text)
 std::unique_ptr<sheet::Form_Sheet> CalculatedSheet(const QString &folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("example.z2800"));
-    Put(path, sheet::SheetProjectDocument({ SheetWorkedExample(), std::nullopt, {} }));
+    Put(path, sheet::SheetProjectDocument({ SheetWorkedExample(), std::nullopt, {}, {}, {} }));
     auto sheet = std::make_unique<sheet::Form_Sheet>();
     EXPECT_TRUE(sheet->OpenProject(path)) << Status(sheet.get()).toStdString();
     QFile::remove(path);

@@ -591,8 +591,14 @@ private:
             // A button that neither calculates nor refuses (copying values) leaves the mark of
             // an earlier refusal, and its message.
             status->setText(statusBefore);
-            if (Results() != before)
-                Fail(QStringLiteral("a press that calculated nothing changed a result"));
+            if (const QStringList after = Results(); after != before) {
+                QString changed;
+                for (qsizetype i = 0; i < after.size() && changed.isEmpty(); ++i)
+                    if (i >= before.size() || after[i] != before[i])
+                        changed = after[i].left(80);
+                Fail(
+                    QStringLiteral("a press that calculated nothing changed a result: ") + changed);
+            }
             return true;
         }
         const bool notice = form_->messageKind() == formkit::MessageKind::Notice;
@@ -640,8 +646,11 @@ private:
         for (const QLineEdit *box : window_->findChildren<QLineEdit *>())
             if (box->isReadOnly())
                 texts << box->objectName() + QLatin1Char('=') + box->text();
+        // The status line is no result, nor the sheet's line of the chosen town, which the town's
+        // own buttons change.
         for (const QLabel *label : window_->findChildren<QLabel *>())
-            if (label->objectName() != QLatin1String("Status"))
+            if (label->objectName() != QLatin1String("Status")
+                && label->objectName() != QLatin1String("SheetTown"))
                 texts << label->objectName() + QLatin1Char('=') + label->text();
         return texts;
     }

@@ -26,6 +26,7 @@ SheetProject Tower()
         .increase = std::nullopt,
         .directions = { { { 0, 18, "1.0312" }, { std::nullopt, 29, "abc" } } } };
     project.town = towns::SearchTowns("تبریز").front();
+    project.cover = { "برج سهند", "تبریز، خیابان امام", "", "م. رضایی", "1-23-456", "" };
     return project;
 }
 
@@ -116,9 +117,12 @@ TEST(SheetProject, KeepsThePartsAndOpensTheFirstVersion)
     QJsonObject first = Parsed(SheetProjectDocument(Tower()));
     first.insert(QStringLiteral("version"), 1);
     first.insert(QStringLiteral("checks"), part); // not a key of the first version: ignored
+    first.remove(QStringLiteral("cover"));
     const auto old = ReadSheetProject(Written(first));
     ASSERT_TRUE(std::holds_alternative<SheetProject>(old));
-    EXPECT_TRUE(std::get<SheetProject>(old) == Tower());
+    SheetProject withoutCover = Tower();
+    withoutCover.cover = {};
+    EXPECT_TRUE(std::get<SheetProject>(old) == withoutCover);
 }
 
 TEST(SheetProject, RefusesWhatIsNotOneOfOurDocuments)

@@ -272,6 +272,11 @@ TEST(SheetWindow, CopiesTheLoadPatternsAsShown)
     Enter(sheet, kWorkedExample);
     Type(&sheet, "Text4", "1");
     Click(&sheet, "Command1");
+    // The report's cover prints the fields as typed, and an edit of them needs no new calculation.
+    Type(&sheet, "CoverProject", "برج سهند");
+    const auto report = sheet.Report();
+    ASSERT_TRUE(report && report->cover);
+    EXPECT_EQ(report->cover->project, "برج سهند");
     QGuiApplication::clipboard()->clear();
     Click(&sheet, "CopyLoadPatterns");
     const QString expected = QStringLiteral("EX\t%1\t%2\nEY\t%3\t%4\nEY-drift\t%5\t%6")
@@ -335,6 +340,10 @@ TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
     ChooseTown(sheet, "تبریز");
     ASSERT_TRUE(sheet.town().has_value());
     Click(&sheet, "Command1");
+    // The cover's fields are the project's too.
+    Type(&sheet, "CoverProject", "برج سهند");
+    Type(&sheet, "CoverLicence", "1-23-456");
+    EXPECT_EQ(sheet.Project().cover.licence, "1-23-456");
     EXPECT_TRUE(sheet.hasUnsavedChanges());
     ASSERT_TRUE(sheet.SaveProject(path));
     EXPECT_FALSE(sheet.hasUnsavedChanges());
@@ -344,6 +353,7 @@ TEST(SheetWindow, ASavedProjectReopensToTheSameSheet)
     ASSERT_TRUE(reopened.OpenProject(path)) << Status(&reopened).toStdString();
     EXPECT_TRUE(reopened.Project() == sheet.Project());
     EXPECT_EQ(State(reopened), State(sheet));
+    EXPECT_EQ(Text(&reopened, "CoverProject"), U("برج سهند"));
     EXPECT_FALSE(reopened.hasUnsavedChanges());
     EXPECT_EQ(Text(&reopened, "SheetTown"), Text(&sheet, "SheetTown"));
     EXPECT_NE(Shown(&reopened, "X", "driftC"), U("—")) << "calculated on opening";
