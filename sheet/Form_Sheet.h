@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -35,6 +36,8 @@ class QListWidget;
 class QPushButton;
 
 namespace sheet {
+
+inline constexpr std::string_view kSheetTitle = "برگه محاسبات ساختمان در دو جهت X و Y";
 
 class Form_Sheet : public formkit::FormWindow
 {
