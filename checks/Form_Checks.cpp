@@ -519,30 +519,6 @@ void Form_Checks::keyPressEvent(QKeyEvent *event)
     FormWindow::keyPressEvent(event);
 }
 
-void Form_Checks::ReadTyped()
-{
-    if (showing_)
-        return;
-    ChecksState state = part_->state();
-    TypedInputs &typed = state.typed;
-    typed.storyCount = formkit::Utf8(storyCount_);
-    for (std::size_t d = 0; d < 2; ++d)
-        typed.planDimension[d] = formkit::Utf8(plan_[d]);
-    typed.scalingFactor = factor_->currentIndex() <= 0
-        ? std::nullopt
-        : std::optional(static_cast<ScalingFactor>(factor_->currentIndex() - 1));
-    typed.torsionSource = source_->currentIndex() == 1 ? TorsionSource::PreferDisplacements
-                                                       : TorsionSource::PreferDrifts;
-    for (const auto &[name, box] : scaleBoxes_) {
-        const std::string text = formkit::Utf8(box);
-        if (text.empty())
-            typed.scaleFactors.erase(name);
-        else
-            typed.scaleFactors[name] = text;
-    }
-    part_->SetState(std::move(state));
-}
-
 void Form_Checks::UsePeriods()
 {
     if (!computed_ || !part_->sheet())

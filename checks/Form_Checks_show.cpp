@@ -1,6 +1,7 @@
-// The checks window showing its state: the tables held, the cases with their roles, the boxes of
-// the spectral cases' scale factors, and every check's sentences and table, with the verdicts in
-// words and a tint beside them; after a refusal, no result at all.
+// The checks window and the state it shows: the typed boxes read into the state, and the state
+// shown: the tables held, the cases with their roles, the boxes of the spectral cases' scale
+// factors, and every check's sentences and table, with the verdicts in words and a tint beside
+// them; after a refusal, no result at all.
 #include "checks/Form_Checks.h"
 
 #include <algorithm>
@@ -105,6 +106,30 @@ void Fill(QTableWidget *table, const TextTable &text, const std::vector<std::str
 }
 
 } // namespace
+
+void Form_Checks::ReadTyped()
+{
+    if (showing_)
+        return;
+    ChecksState state = part_->state();
+    TypedInputs &typed = state.typed;
+    typed.storyCount = formkit::Utf8(storyCount_);
+    for (std::size_t d = 0; d < 2; ++d)
+        typed.planDimension[d] = formkit::Utf8(plan_[d]);
+    typed.scalingFactor = factor_->currentIndex() <= 0
+        ? std::nullopt
+        : std::optional(static_cast<ScalingFactor>(factor_->currentIndex() - 1));
+    typed.torsionSource = source_->currentIndex() == 1 ? TorsionSource::PreferDisplacements
+                                                       : TorsionSource::PreferDrifts;
+    for (const auto &[name, box] : scaleBoxes_) {
+        const std::string text = formkit::Utf8(box);
+        if (text.empty())
+            typed.scaleFactors.erase(name);
+        else
+            typed.scaleFactors[name] = text;
+    }
+    part_->SetState(std::move(state));
+}
 
 void Form_Checks::Recompute()
 {
