@@ -442,8 +442,10 @@ bool Form_Checks::AddText(const std::string &text, const std::string &source)
     QStringList said;
     for (const ReadNote &note : notes)
         said << Bidi(ReadNoteText(note));
-    if (messageKind() != formkit::MessageKind::Error)
+    if (messageKind() != formkit::MessageKind::Error) {
         ShowNotice(said.join(QLatin1Char(' ')));
+        formkit::Reveal(tabs_); // the checks of what was just read
+    }
     return true;
 }
 

@@ -74,9 +74,16 @@ void Fill(QTableWidget *table, const TextTable &text, const std::vector<std::str
     table->clear();
     table->setColumnCount(static_cast<int>(text.columns.size()));
     table->setRowCount(static_cast<int>(text.rows.size()));
+    // The verdict, the last column, stands right after the story, case and direction, so that a
+    // table wider than the window shows it without scrolling sideways.
+    std::vector<std::size_t> order(text.columns.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (order.size() > 5)
+        std::rotate(order.begin() + 3, order.end() - 1, order.end());
     QStringList headers;
-    for (const std::string &column : text.columns)
-        headers << Bidi(column);
+    for (const std::size_t column : order)
+        headers << Bidi(text.columns[column]);
     table->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto &cells = text.rows[static_cast<std::size_t>(row)];
@@ -88,9 +95,8 @@ void Fill(QTableWidget *table, const TextTable &text, const std::vector<std::str
             ? Bidi(formulas[static_cast<std::size_t>(row)])
             : QString();
         for (int column = 0; column < table->columnCount(); ++column) {
-            auto *item = new QTableWidgetItem(static_cast<std::size_t>(column) < cells.size()
-                    ? Bidi(cells[static_cast<std::size_t>(column)])
-                    : QString());
+            const std::size_t from = order[static_cast<std::size_t>(column)];
+            auto *item = new QTableWidgetItem(from < cells.size() ? Bidi(cells[from]) : QString());
             item->setTextAlignment(Qt::AlignCenter);
             if (tone != Tone::None)
                 item->setBackground(TintOf(tone));
@@ -344,7 +350,16 @@ void Form_Checks::ShowResults(const ChecksPart::Computed *computed)
         tabViews_[i].text->setText(Lines(lines));
         Fill(tabViews_[i].table, t.table, t.formulas);
     }
-    general_->setText(Lines(texts.general));
+    // A long list of rows set aside would push the checks out of view: its first lines here, all
+    // of them in the report.
+    constexpr std::size_t kGeneralLines = 6;
+    std::vector<std::string> general = texts.general;
+    if (general.size() > kGeneralLines + 1) {
+        const std::size_t more = general.size() - kGeneralLines;
+        general.resize(kGeneralLines);
+        general.push_back("… و " + std::to_string(more) + " سطر دیگر (همه در گزارش).");
+    }
+    general_->setText(Lines(general));
     const ChecksResult &result = computed->result;
     usePeriods_->setEnabled(!result.periods.rows.empty() && part_->sheet());
     copyEccentricities_->setEnabled(!EccentricityOverrideLines(result.torsion).empty());

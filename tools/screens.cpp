@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "app/Form_MAINS.h"
 #include "app/Form_PAHNEBANDI.h"
@@ -190,8 +191,11 @@ int main(int argc, char *argv[])
                 w.show();
                 QApplication::processEvents();
                 auto *body = w.findChild<QScrollArea *>(QStringLiteral("Body"));
-                const auto *results = w.findChild<QWidget *>(QStringLiteral("ChecksResults"));
-                body->verticalScrollBar()->setValue(results->y() - 8);
+                auto *results = w.findChild<QTabWidget *>(QStringLiteral("ChecksResults"));
+                results->setCurrentIndex(1); // the drift, story by story
+                QApplication::processEvents();
+                body->verticalScrollBar()->setValue(
+                    results->mapTo(body->widget(), QPoint(0, 0)).y() - 8);
                 Save(&w, path);
             } },
         { "checks-whole",
