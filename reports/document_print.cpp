@@ -813,6 +813,12 @@ struct Laid
     std::vector<PiecePtr> feet;
 };
 
+// "page n of N" at the foot of page `page` (from 0).
+std::string PageOfPages(std::size_t page, std::size_t count)
+{
+    return "صفحه " + std::to_string(page + 1) + " از " + std::to_string(count);
+}
+
 Laid Lay(const Document &document, const Measure &measure)
 {
     Flattener flattener(measure);
@@ -821,17 +827,8 @@ Laid Lay(const Document &document, const Measure &measure)
     laid.pages = Paginator(measure, document).Paginate(flow);
     const std::size_t count = laid.pages.size();
     for (std::size_t p = 0; p < count; ++p)
-        laid.feet.push_back(
-            measure.FootPiece("صفحه " + std::to_string(p + 1) + " از " + std::to_string(count)));
+        laid.feet.push_back(measure.FootPiece(PageOfPages(p, count)));
     return laid;
-}
-
-QByteArray FinishedPdf(QBuffer &buffer, bool painted)
-{
-    const QByteArray document = buffer.data();
-    if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
-        return {};
-    return document;
 }
 
 } // namespace
@@ -868,7 +865,7 @@ DocumentLayout LayOutDocument(const Document &document, const QPaintDevice &devi
         const auto [left, right] = laid.feet[p]->Extent();
         foot.left = kMargin + measure.Cm(left);
         foot.right = kMargin + measure.Cm(right);
-        foot.text = "صفحه " + std::to_string(p + 1) + " از " + std::to_string(laid.pages.size());
+        foot.text = PageOfPages(p, laid.pages.size());
         layout.pieces.push_back(std::move(foot));
     }
     return layout;
@@ -911,18 +908,8 @@ bool PaintDocument(const Document &document, QPagedPaintDevice &device)
 
 QByteArray DocumentPdf(const Document &document, const QString &title)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    bool painted = false;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(A4Portrait());
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Zarib2800"));
-        writer.setTitle(title);
-        painted = PaintDocument(document, writer);
-    } // the writer finishes the document when it goes
-    return FinishedPdf(buffer, painted);
+    return PaintedPdf(
+        title, [&document](QPagedPaintDevice &device) { return PaintDocument(document, device); });
 }
 
 } // namespace reports

@@ -122,7 +122,7 @@ PrintResult PrintDocumentToDefaultPrinter(const Document &document, const QStrin
 #endif
 }
 
-QByteArray PdfDocument(const Page &page)
+QByteArray PaintedPdf(const QString &title, const std::function<bool(QPagedPaintDevice &)> &paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -132,12 +132,19 @@ QByteArray PdfDocument(const Page &page)
         writer.setPageLayout(A4Portrait());
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Zarib2800"));
-        painted = PaintPage(page, writer);
+        if (!title.isEmpty())
+            writer.setTitle(title);
+        painted = paint(writer);
     } // the writer finishes the document when it goes
     const QByteArray document = buffer.data();
     if (!painted || !document.startsWith("%PDF") || !document.trimmed().endsWith("%%EOF"))
         return {};
     return document;
+}
+
+QByteArray PdfDocument(const Page &page)
+{
+    return PaintedPdf({}, [&page](QPagedPaintDevice &device) { return PaintPage(page, device); });
 }
 
 } // namespace reports

@@ -1,6 +1,8 @@
 // Putting a report page on paper or into a PDF file.
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,6 +28,10 @@ enum class PrintResult { Printed, NoPrinter, PrinterFailed };
 // Sends the page to the system's default printer, A4 portrait, with no dialog. Where printing
 // lives in its own module and that cannot be loaded, the printer failed.
 PrintResult PrintToDefaultPrinter(const Page &page);
+
+// An A4 PDF document painted in memory by `paint` (false when it could not paint), titled `title`
+// unless that is empty; empty when it could not be painted or did not come out whole.
+QByteArray PaintedPdf(const QString &title, const std::function<bool(QPagedPaintDevice &)> &paint);
 
 // The page as a one-page A4 PDF document, painted in memory; empty when it could not be painted.
 QByteArray PdfDocument(const Page &page);

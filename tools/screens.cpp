@@ -82,6 +82,13 @@ void SavePdf(const reports::Page &page, QString path)
     formkit::WriteWholeFile(path, reports::PdfDocument(page));
 }
 
+// A report of more than one page as a PDF beside the pictures, NAME.pdf.
+void SaveDocumentPdf(const reports::Document &document, QString path)
+{
+    path.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+    formkit::WriteWholeFile(path, reports::DocumentPdf(document, QStringLiteral("sheet")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -153,10 +160,7 @@ int main(int argc, char *argv[])
             [](const QString &path) {
                 sheet::Form_Sheet w;
                 CalculateSheetExample(&w);
-                QString pdf = path;
-                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
-                formkit::WriteWholeFile(
-                    pdf, reports::DocumentPdf(*w.Report(), QStringLiteral("sheet")));
+                SaveDocumentPdf(*w.Report(), path);
             } },
         { "checks-report",
             [](const QString &path) {
@@ -169,10 +173,7 @@ int main(int argc, char *argv[])
                     Type(&w, "PlanDimensionX", "24");
                     w.findChild<QLineEdit *>(QStringLiteral("PlanDimensionX"))->editingFinished();
                 }
-                QString pdf = path;
-                pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
-                formkit::WriteWholeFile(
-                    pdf, reports::DocumentPdf(*sheet.Report(), QStringLiteral("sheet")));
+                SaveDocumentPdf(*sheet.Report(), path);
             } },
         { "checks",
             [](const QString &path) {
@@ -180,10 +181,7 @@ int main(int argc, char *argv[])
                 checks::AttachChecks(&sheet);
                 CalculateSheetExample(&sheet);
                 checks::Form_Checks w(&sheet);
-                const QDir tables(QStringLiteral(ZARIB_SOURCE_DIR "/tests/checks/tables"));
-                for (const char *name : { "story_definitions.tsv", "modal.tsv", "story_drifts.tsv",
-                         "diaphragm_drifts.tsv", "base_reactions.tsv", "story_forces.tsv" })
-                    w.AddFile(tables.filePath(QString::fromLatin1(name)));
+                AddExampleTables(&w);
                 Type(&w, "PlanDimensionX", "24");
                 Type(&w, "PlanDimensionY", "18");
                 w.findChild<QLineEdit *>(QStringLiteral("PlanDimensionY"))->editingFinished();
@@ -204,10 +202,7 @@ int main(int argc, char *argv[])
                 checks::AttachChecks(&sheet);
                 CalculateSheetExample(&sheet);
                 checks::Form_Checks w(&sheet);
-                const QDir tables(QStringLiteral(ZARIB_SOURCE_DIR "/tests/checks/tables"));
-                for (const char *name : { "story_definitions.tsv", "modal.tsv", "story_drifts.tsv",
-                         "diaphragm_drifts.tsv", "base_reactions.tsv", "story_forces.tsv" })
-                    w.AddFile(tables.filePath(QString::fromLatin1(name)));
+                AddExampleTables(&w);
                 w.show();
                 QApplication::processEvents();
                 auto *contents = w.findChild<QWidget *>(QStringLiteral("BodyContents"));
