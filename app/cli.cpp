@@ -19,11 +19,11 @@
 
 #include "checks/checks_json.h"
 #include "checks/checks_project.h"
-#include "checks/workbook.h"
 #include "seismic/json.h"
 #include "sheet/building_sheet.h"
 #include "sheet/sheet_json.h"
 #include "sheet/sheet_project.h"
+#include "tables/workbook.h"
 #include "version.h"
 
 namespace {
@@ -122,9 +122,9 @@ int Check(const QStringList &arguments)
             return RefuseFile(path, *reason);
         const QByteArray &data = std::get<QByteArray>(bytes);
         std::string text;
-        if (checks::LooksLikeWorkbook(data)) {
-            auto workbook = checks::WorkbookText(data);
-            if (const auto *refusal = std::get_if<checks::WorkbookRefusal>(&workbook))
+        if (tables::LooksLikeWorkbook(data)) {
+            auto workbook = tables::WorkbookText(data);
+            if (const auto *refusal = std::get_if<tables::WorkbookRefusal>(&workbook))
                 return RefuseFile(path, refusal->reason);
             text = std::move(std::get<std::string>(workbook));
         } else {

@@ -24,13 +24,13 @@
 
 #include "checks/checks_texts.h"
 #include "checks/checks_view.h"
-#include "checks/workbook.h"
 #include "formkit/colours.h"
 #include "formkit/files.h"
 #include "formkit/form_rows.h"
 #include "seismic/bidi.h"
 #include "seismic/display.h"
 #include "sheet/Form_Sheet.h"
+#include "tables/workbook.h"
 
 namespace checks {
 namespace {

@@ -1,4 +1,4 @@
-// The checks after the analysis, made from the analysis program's tables (checks/tables.h) and the
+// The checks after the analysis, made from the analysis program's tables (tables/tables.h) and the
 // roles of its output cases (checks/roles.h):
 //   - the analytical periods of the modal table;
 //   - the story drift (Standard 2800, 4th edition, § 3-5, as read);
@@ -25,9 +25,12 @@
 #include <vector>
 
 #include "checks/roles.h"
-#include "checks/tables.h"
+#include "tables/tables.h"
 
 namespace checks {
+
+// The checks speak the tables' words: their stories, directions, units and rows.
+using namespace tables;
 
 // The Standard's numbers as these checks read them; the texts name each clause and ask for it to
 // be checked against the Standard's text.

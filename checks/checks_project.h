@@ -28,7 +28,7 @@
 
 #include "checks/checks.h"
 #include "checks/roles.h"
-#include "checks/tables.h"
+#include "tables/tables.h"
 
 namespace checks {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "checks/strings.h"
 #include "seismic/display.h"
+#include "tables/strings.h"
 
 namespace checks {
 namespace {

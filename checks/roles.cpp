@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "checks/strings.h"
+#include "tables/strings.h"
 
 namespace checks {
 namespace {

@@ -10,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/tables.h"
+#include "tables/tables.h"
 
 namespace checks {
+
+// The checks speak the tables' words: their stories, directions, units and rows.
+using namespace tables;
 
 enum class CaseRole {
     Unknown, // not known: in no check, and listed

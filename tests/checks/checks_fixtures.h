@@ -8,16 +8,16 @@
 #include <sstream>
 #include <string>
 
-#include "checks/tables.h"
+#include "tables/tables.h"
 
-namespace checks {
+namespace tables {
 inline void PrintTo(const ReadNote &note, std::ostream *out)
 {
     *out << "{kind " << static_cast<int>(note.kind) << ", table "
          << (note.table ? std::string(TableName(*note.table)) : "-") << ", title [" << note.title
          << "], line " << note.line << ", count " << note.count << "}";
 }
-} // namespace checks
+} // namespace tables
 
 namespace checks_test {
 
@@ -30,62 +30,62 @@ inline std::string Fixture(const std::string &name)
     return text.str();
 }
 
-inline checks::ReadTables Read(const std::string &text, const checks::Units &defaults = {})
+inline tables::ReadTables Read(const std::string &text, const tables::Units &defaults = {})
 {
-    checks::ReadOutcome outcome = checks::ReadTablesText(text, defaults);
-    if (const auto *refusal = std::get_if<checks::TableRefusal>(&outcome)) {
+    tables::ReadOutcome outcome = tables::ReadTablesText(text, defaults);
+    if (const auto *refusal = std::get_if<tables::TableRefusal>(&outcome)) {
         ADD_FAILURE() << "refused: table [" << refusal->table << "] line " << refusal->line
                       << " column [" << refusal->column << "]: " << refusal->reason;
         return {};
     }
-    return std::get<checks::ReadTables>(std::move(outcome));
+    return std::get<tables::ReadTables>(std::move(outcome));
 }
 
-inline checks::TableRefusal Refused(const std::string &text)
+inline tables::TableRefusal Refused(const std::string &text)
 {
-    checks::ReadOutcome outcome = checks::ReadTablesText(text);
-    if (!std::holds_alternative<checks::TableRefusal>(outcome)) {
+    tables::ReadOutcome outcome = tables::ReadTablesText(text);
+    if (!std::holds_alternative<tables::TableRefusal>(outcome)) {
         ADD_FAILURE() << "read, not refused:\n" << text.substr(0, 400);
         return {};
     }
-    return std::get<checks::TableRefusal>(outcome);
+    return std::get<tables::TableRefusal>(outcome);
 }
 
 // A building's tables written in a test, row by row; each row gets the next line number.
 class Building
 {
 public:
-    checks::TableSet tables;
+    tables::TableSet tables;
 
-    Building &Drift(const char *story, const char *caseName, checks::Direction d, double drift,
-        checks::Step step = checks::Step::None)
+    Building &Drift(const char *story, const char *caseName, tables::Direction d, double drift,
+        tables::Step step = tables::Step::None)
     {
         Ensure(tables.storyDrifts).rows.push_back({ ++line_, story, caseName, "", step, d, drift });
         return *this;
     }
-    Building &Diaphragm(const char *story, const char *caseName, checks::Direction d,
+    Building &Diaphragm(const char *story, const char *caseName, tables::Direction d,
         double maximum, double average, std::optional<double> ratio = std::nullopt,
-        checks::Step step = checks::Step::None)
+        tables::Step step = tables::Step::None)
     {
         Ensure(tables.diaphragmDrifts)
             .rows.push_back({ ++line_, story, caseName, "", step, d, maximum, average, ratio });
         return *this;
     }
     // Maximum and average drifts as lengths [m].
-    Building &StoryDrift(const char *story, const char *caseName, checks::Direction d,
+    Building &StoryDrift(const char *story, const char *caseName, tables::Direction d,
         double maximum, double average, std::optional<double> ratio = std::nullopt)
     {
         Ensure(tables.storyMaxAvgDrifts)
             .rows.push_back(
-                { ++line_, story, caseName, "", checks::Step::None, d, maximum, average, ratio });
+                { ++line_, story, caseName, "", tables::Step::None, d, maximum, average, ratio });
         return *this;
     }
-    Building &Displacement(const char *story, const char *caseName, checks::Direction d,
+    Building &Displacement(const char *story, const char *caseName, tables::Direction d,
         double maximum, double average, std::optional<double> ratio = std::nullopt)
     {
         Ensure(tables.displacements)
             .rows.push_back(
-                { ++line_, story, caseName, "", checks::Step::None, d, maximum, average, ratio });
+                { ++line_, story, caseName, "", tables::Step::None, d, maximum, average, ratio });
         return *this;
     }
     Building &Height(const char *story, double height)
@@ -94,14 +94,14 @@ public:
         return *this;
     }
     Building &Reaction(
-        const char *caseName, double fx, double fy, checks::Step step = checks::Step::None)
+        const char *caseName, double fx, double fy, tables::Step step = tables::Step::None)
     {
         Ensure(tables.baseReactions).rows.push_back({ ++line_, caseName, "", step, fx, fy });
         return *this;
     }
     // A row at the bottom of the story.
     Building &Force(const char *story, const char *caseName, double p, double vx, double vy,
-        checks::Step step = checks::Step::None)
+        tables::Step step = tables::Step::None)
     {
         Ensure(tables.storyForces)
             .rows.push_back({ ++line_, story, caseName, "", step, true, p, vx, vy });
@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    template <typename Row> static checks::Table<Row> &Ensure(std::optional<checks::Table<Row>> &t)
+    template <typename Row> static tables::Table<Row> &Ensure(std::optional<tables::Table<Row>> &t)
     {
         if (!t)
             t.emplace();

@@ -9,7 +9,7 @@
 #include <QtGui/private/qzipwriter_p.h>
 
 #include "checks/checks_project.h"
-#include "checks/workbook.h"
+#include "tables/workbook.h"
 #include "tests/checks/checks_fixtures.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <functional>
 
-#include "checks/tables.h"
+#include "tables/tables.h"
 #include "tests/checks/checks_fixtures.h"
 
-using namespace checks;
+using namespace tables;
 using checks_test::Fixture;
 using checks_test::Read;
 using checks_test::Refused;

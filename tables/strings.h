@@ -1,10 +1,11 @@
-// Small string helpers the checks' reader and texts share. Not part of the checks' interface.
+// Small string helpers the tables' reader and the checks' texts share. Not part of either's
+// interface.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace checks {
+namespace tables {
 
 inline char AsciiLower(char c)
 {
@@ -39,4 +40,4 @@ inline std::string Quoted(std::string_view text)
     return Excerpt(text, 40);
 }
 
-} // namespace checks
+} // namespace tables

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace checks {
+namespace tables {
 
 // No exported workbook of a building comes near these; larger ones are refused unread.
 inline constexpr qint64 kWorkbookMaxBytes = 32 * 1024 * 1024; // the file
@@ -28,4 +28,4 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &workbo
 // True when the bytes begin as a zip container does: a file to be read as a workbook.
 bool LooksLikeWorkbook(const QByteArray &start);
 
-} // namespace checks
+} // namespace tables

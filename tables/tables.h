@@ -27,7 +27,7 @@
 #include <variant>
 #include <vector>
 
-namespace checks {
+namespace tables {
 
 enum class TableKind {
     ModalMass, // Modal Participating Mass Ratios
@@ -241,4 +241,4 @@ bool IsBase(std::string_view story);
 // them).
 std::vector<std::string> StoriesOf(const TableSet &set);
 
-} // namespace checks
+} // namespace tables

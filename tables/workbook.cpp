@@ -1,4 +1,4 @@
-#include "checks/workbook.h"
+#include "tables/workbook.h"
 
 #include <new>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <QXmlStreamReader>
 #include <QtGui/private/qzipreader_p.h>
 
-namespace checks {
+namespace tables {
 namespace {
 
 WorkbookRefusal Refused(const char *why)
@@ -275,4 +275,4 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
     return text.toStdString();
 }
 
-} // namespace checks
+} // namespace tables

@@ -1,6 +1,6 @@
 // The pasted text below the level of a table: its lines, the cells of a line, a number cell, a
-// title line and the units a units row names. The reader of the whole text (checks/tables.cpp)
-// and the reader of one table (checks/table_reader.h) share these. Not part of the checks'
+// title line and the units a units row names. The reader of the whole text (tables/tables.cpp)
+// and the reader of one table (tables/table_reader.h) share these. Not part of the tables'
 // interface.
 #pragma once
 
@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "checks/tables.h"
+#include "tables/tables.h"
 
-namespace checks {
+namespace tables {
 
 // ---- Lines and cells ----
 
@@ -58,4 +58,4 @@ std::optional<std::string> TitleOf(const std::vector<std::string> &cells, bool s
 std::optional<LengthUnit> LengthUnitOf(std::string_view text);
 std::optional<ForceUnit> ForceUnitOf(std::string_view text);
 
-} // namespace checks
+} // namespace tables

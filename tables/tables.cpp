@@ -1,17 +1,17 @@
 // The reader of a whole pasted text: where each table begins and ends, which tables are joined,
 // replaced or passed over and what is noted of it; and what the checks ask of the tables held.
-// The text's lines and cells are read in checks/table_text.cpp, one table's columns and rows in
-// checks/table_reader.cpp.
-#include "checks/tables.h"
+// The text's lines and cells are read in tables/table_text.cpp, one table's columns and rows in
+// tables/table_reader.cpp.
+#include "tables/tables.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "checks/strings.h"
-#include "checks/table_reader.h"
-#include "checks/table_text.h"
+#include "tables/strings.h"
+#include "tables/table_reader.h"
+#include "tables/table_text.h"
 
-namespace checks {
+namespace tables {
 namespace {
 
 // A second table of a kind in the same text is the same table copied in parts: its rows go after
@@ -346,4 +346,4 @@ std::vector<std::string> StoriesOf(const TableSet &set)
     return stories;
 }
 
-} // namespace checks
+} // namespace tables

@@ -1,6 +1,6 @@
 // One table of the pasted text: the fields its header's columns give, the kind of table they
-// make, its units row and its rows read into the typed rows of checks/tables.h. The reader of the
-// whole text (checks/tables.cpp) finds where each table begins and ends and calls these. Not part
+// make, its units row and its rows read into the typed rows of tables/tables.h. The reader of the
+// whole text (tables/tables.cpp) finds where each table begins and ends and calls these. Not part
 // of the checks' interface.
 #pragma once
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "checks/tables.h"
+#include "tables/tables.h"
 
-namespace checks {
+namespace tables {
 
 // ---- Columns ----
 
@@ -144,4 +144,4 @@ StoryForceRow ReadStoryForce(const TableReader &r, const std::vector<std::string
 // elevation below [m].
 void ResolveHeights(std::vector<HeightRow> &rows);
 
-} // namespace checks
+} // namespace tables

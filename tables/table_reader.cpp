@@ -1,17 +1,17 @@
 // One table's columns and cells. The columns are found by their headers in whatever order the
 // copy puts them, and each number is scaled by the unit of its own column to [m] or [tonf], so
 // that a table whose columns were written in different units still reads whole.
-#include "checks/table_reader.h"
+#include "tables/table_reader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string_view>
 
-#include "checks/strings.h"
-#include "checks/table_text.h"
+#include "tables/strings.h"
+#include "tables/table_text.h"
 
-namespace checks {
+namespace tables {
 namespace {
 
 // ---- Columns ----
@@ -471,4 +471,4 @@ void ResolveHeights(std::vector<HeightRow> &rows)
     }
 }
 
-} // namespace checks
+} // namespace tables

@@ -1,16 +1,16 @@
 // The text side of the tables' reader, kept apart from the tables so that what makes a line, a
 // cell, a number or a unit is decided in one place. Numbers are read with std::from_chars, never
 // through the locale; units are converted to the model's [m] and [tonf].
-#include "checks/table_text.h"
+#include "tables/table_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 
-#include "checks/strings.h"
+#include "tables/strings.h"
 
-namespace checks {
+namespace tables {
 
 // ---- Lines and cells ----
 
@@ -288,4 +288,4 @@ double InTonnes(ForceUnit unit)
     return 1.0;
 }
 
-} // namespace checks
+} // namespace tables
