@@ -1,7 +1,8 @@
 // The building sheet's project reader with any bytes at all: it never crashes and a refusal says
 // why; a file that opens holds texts its boxes can show exactly as read, and saves back to the
-// same meaning: the document written from what was read reads back to the same project, and
-// writing that once more gives the same bytes.
+// same meaning: the document written from what was read reads back to the same project (a town
+// the list no longer has is left out, as the sheet opens without it), and writing that once more
+// gives the same bytes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const auto *reread = std::get_if<sheet::SheetProject>(&again);
     fuzz::Expect(reread != nullptr, "what was written from a project is refused",
         Shown(document) + "\n--- written:\n" + Shown(written));
-    fuzz::Expect(*reread == project, "read, written and read again, the project changed",
+    // A town the list no longer has is a note of this reading, not a part of the project: the
+    // sheet opens without the town, and so is it written.
+    sheet::SheetProject opened = project;
+    opened.missingTown.reset();
+    fuzz::Expect(*reread == opened, "read, written and read again, the project changed",
         Shown(document) + "\n--- written:\n" + Shown(written));
     fuzz::Expect(sheet::SheetProjectDocument(*reread) == written,
         "written twice, the documents differ", Shown(written));
