@@ -1,5 +1,6 @@
 #include "tables/workbook.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@ WorkbookRefusal Refused(const char *why)
     return { QString::fromUtf8(why) };
 }
 
+const char kTooLarge[]
+    = "این کارپوشه اکسل بزرگ‌تر از آن است که از یک ساختمان صادر شده باشد و "
+      "خوانده نشد.";
 const char kNotAWorkbook[]
     = "این فایل کارپوشه اکسل (xlsx) خوانا نیست یا آسیب دیده است؛ جدولی از آن خوانده نشد.";
 
@@ -108,29 +112,39 @@ std::optional<long long> RowOf(QStringView reference)
     return ok && row > 0 ? std::optional(row) : std::nullopt;
 }
 
-// A cell's text as a table cell: tabs and line breaks inside it become blanks.
+// A cell's text as a table cell: tabs and line breaks inside it become blanks. A text without
+// them stays shared with the string it came from.
 QString CellText(QString text)
 {
-    for (QChar &c : text)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
+    const auto breaks = [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::any_of(text.cbegin(), text.cend(), breaks))
+        std::replace_if(text.begin(), text.end(), breaks, QLatin1Char(' '));
     return text;
 }
 
+enum class SheetProblem { Damaged, TooLarge };
+
 // One worksheet's rows as lines of tab-separated cells; empty rows between rows as one blank line.
-std::optional<QString> SheetText(const QByteArray &part, const std::vector<QString> &shared)
+// `room` is how long the text may grow: beyond it the sheet is too large, found before its cells
+// are joined.
+std::variant<QString, SheetProblem> SheetText(
+    const QByteArray &part, const std::vector<QString> &shared, qsizetype room)
 {
     QString out;
     QXmlStreamReader xml(part);
     long long lastRow = 0;
     std::vector<QString> cells;
-    const auto flush = [&out, &cells] {
+    qsizetype rowChars = 0; // of the cells of the row being read, a tab each
+    const auto flush = [&out, &cells, &rowChars] {
         while (!cells.empty() && cells.back().isEmpty())
             cells.pop_back();
         for (std::size_t i = 0; i < cells.size(); ++i)
             out += (i == 0 ? QString() : QStringLiteral("\t")) + cells[i];
         out += QLatin1Char('\n');
         cells.clear();
+        rowChars = 0;
     };
     while (!xml.atEnd()) {
         xml.readNext();
@@ -167,20 +181,25 @@ std::optional<QString> SheetText(const QByteArray &part, const std::vector<QStri
                     bool ok = false;
                     const qulonglong index = value.toULongLong(&ok);
                     if (!ok || index >= shared.size())
-                        return std::nullopt;
+                        return SheetProblem::Damaged;
                     value = shared[static_cast<std::size_t>(index)];
                 } else if (type == QLatin1String("e")) {
                     value.clear(); // #DIV/0! and the like: no value
                 }
+                rowChars += value.size() + 1;
+                if (out.size() + std::max<qsizetype>(rowChars, at) > room)
+                    return SheetProblem::TooLarge;
                 if (static_cast<std::size_t>(at) >= cells.size())
                     cells.resize(static_cast<std::size_t>(at) + 1);
                 cells[static_cast<std::size_t>(at)] = CellText(value);
             }
             flush();
+            if (out.size() > room)
+                return SheetProblem::TooLarge;
         }
     }
     if (xml.hasError())
-        return std::nullopt;
+        return SheetProblem::Damaged;
     return out;
 }
 
@@ -233,9 +252,7 @@ bool LooksLikeWorkbook(const QByteArray &start)
 std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
 {
     if (bytes.size() > kWorkbookMaxBytes)
-        return Refused(
-            "این کارپوشه اکسل بزرگ‌تر از آن است که از یک ساختمان صادر شده باشد و خوانده "
-            "نشد.");
+        return Refused(kTooLarge);
     if (!LooksLikeWorkbook(bytes))
         return Refused(kNotAWorkbook);
     QByteArray copy = bytes;
@@ -265,12 +282,12 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
         const auto part = Part(zip, name);
         if (!part)
             return Refused(kNotAWorkbook);
-        const auto sheet = SheetText(*part, shared);
-        if (!sheet)
-            return Refused(kNotAWorkbook);
+        const auto sheet = SheetText(*part, shared, kWorkbookMaxTextChars - text.size());
+        if (const auto *problem = std::get_if<SheetProblem>(&sheet))
+            return Refused(*problem == SheetProblem::TooLarge ? kTooLarge : kNotAWorkbook);
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += *sheet;
+        text += std::get<QString>(sheet);
     }
     return text.toStdString();
 }

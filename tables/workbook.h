@@ -16,6 +16,9 @@ namespace tables {
 // No exported workbook of a building comes near these; larger ones are refused unread.
 inline constexpr qint64 kWorkbookMaxBytes = 32 * 1024 * 1024; // the file
 inline constexpr qint64 kWorkbookMaxPartBytes = 128 * 1024 * 1024; // one part, unpacked
+// The text read out of it [UTF-16 units]: one shared string may stand in many cells, so that a
+// small workbook can spell out a text far larger than itself.
+inline constexpr qsizetype kWorkbookMaxTextChars = 16 * 1024 * 1024;
 
 struct WorkbookRefusal
 {

@@ -122,6 +122,28 @@ TEST(Workbook, WhatIsNoWorkbookIsRefusedInPersian)
     }
 }
 
+TEST(Workbook, AStringSpelledOutBeyondAnyBuildingIsRefusedUnjoined)
+{
+    // A few hundred kilobytes that name one 64 K string in 300 cells: 19 million characters of
+    // text. A bigger such workbook would fill the memory before the table reader saw the text.
+    const QByteArray shared = "<sst><si><t>" + QByteArray(64 * 1024, 'x') + "</t></si></sst>";
+    QByteArray row = "<row r=\"1\">";
+    for (int i = 0; i < 300; ++i)
+        row += "<c t=\"s\"><v>0</v></c>";
+    const auto read
+        = WorkbookText(Workbook({ { QStringLiteral("S"), Sheet(row + "</row>") } }, shared));
+    ASSERT_TRUE(std::holds_alternative<WorkbookRefusal>(read));
+    EXPECT_TRUE(
+        std::get<WorkbookRefusal>(read).reason.contains(QString::fromUtf8("بزرگ‌تر")));
+
+    // The same string in a few cells reads whole.
+    const std::string text = Text(
+        Workbook({ { QStringLiteral("S"),
+                     Sheet("<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>0</v></c></row>") } },
+            shared));
+    EXPECT_EQ(text.size(), 2 * 64 * 1024 + 2);
+}
+
 ChecksState Full()
 {
     ChecksState state;
