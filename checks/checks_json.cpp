@@ -130,6 +130,17 @@ void Common(Writer &w, const std::string &story, const std::string &caseName, Di
     w.Field("direction", DirectionKey(d));
 }
 
+// The head of a drift or torsion row: where it stands, the table row it came from, and the
+// maximum and average that table gives.
+template <typename Row> void TableRowHead(Writer &w, const Row &row)
+{
+    Common(w, row.story, row.caseName, row.direction);
+    w.Field("table", TableName(row.source));
+    w.Field("row", row.line);
+    w.Field("maximum", row.maximum);
+    w.Field("average", row.average);
+}
+
 } // namespace
 
 std::string_view VerdictKey(DriftVerdict verdict)
@@ -281,11 +292,7 @@ std::string ChecksJson(const ChecksResult &result)
     for (std::size_t i = 0; i < result.drift.rows.size(); ++i) {
         const DriftCheckRow &row = result.drift.rows[i];
         w.Open('{');
-        Common(w, row.story, row.caseName, row.direction);
-        w.Field("table", TableName(row.source));
-        w.Field("row", row.line);
-        w.Field("maximum", row.maximum);
-        w.Field("average", row.average);
+        TableRowHead(w, row);
         w.Field("irregularityRatio", row.irregularityRatio);
         w.Field("ratioFromTorsion", row.ratioFromTorsion);
         w.Field("irregular", row.irregular);
@@ -305,11 +312,7 @@ std::string ChecksJson(const ChecksResult &result)
     w.Key("torsion").Open('[');
     for (const TorsionRow &row : result.torsion.rows) {
         w.Open('{');
-        Common(w, row.story, row.caseName, row.direction);
-        w.Field("table", TableName(row.source));
-        w.Field("row", row.line);
-        w.Field("maximum", row.maximum);
-        w.Field("average", row.average);
+        TableRowHead(w, row);
         w.Field("ratio", row.ratio);
         w.Field("ratioFromTable", row.ratioFromTable);
         w.Field("verdict", VerdictKey(row.torsionClass));
