@@ -1,8 +1,8 @@
 // The building sheet's calculation with any typed height, weight and analytical periods and any
 // selection of its lists: a refusal names one of the four boxes; otherwise every row and sentence
-// is written for both directions, no text shows a value that is not a finite number, the design
-// period is the one the rule of T, 1.25 T and T(Etabs) gives, and the report and the copied
-// lines are written as well.
+// is written for both directions, every row the answered lists give holds a number, no text
+// shows a value that is not a finite number, the design period is the one the rule of T, 1.25 T
+// and T(Etabs) gives, and the report and the copied lines are written as well.
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
@@ -22,25 +22,24 @@ sheet::SheetDirectionInputs Direction(FuzzedDataProvider &data)
     return d;
 }
 
-const fuzz::Expectation &Expected()
+// Every row and sentence of both directions; a number in every row whose quantity the answered
+// lists give and the direction has (T(Etabs) and the drift set only with a typed T(Etabs)).
+fuzz::Expectation Expected(const sheet::SheetResult *result)
 {
-    static const fuzz::Expectation expected = [] {
-        fuzz::Expectation e;
-        for (const std::string_view name : sheet::kSheetDirectionNames) {
-            for (const sheet::QuantityInfo &info : sheet::kQuantities) {
-                const std::string control = std::string(name) + "(" + info.key + ")";
-                e.results.push_back(control);
-                if (info.quantity != sheet::Quantity::Tetabs
-                    && info.section != sheet::Section::Drift)
-                    e.numeric.push_back(control);
-            }
-            e.results.push_back(std::string(name) + "(Case)");
-            e.results.push_back(std::string(name) + "(Checks)");
+    fuzz::Expectation e;
+    for (std::size_t direction = 0; direction < sheet::kSheetDirectionNames.size(); ++direction) {
+        const std::string name(sheet::kSheetDirectionNames[direction]);
+        for (const sheet::QuantityInfo &info : sheet::kQuantities) {
+            const std::string control = name + "(" + info.key + ")";
+            e.results.push_back(control);
+            if (result && sheet::Answered(*result, direction, info.quantity))
+                e.numeric.push_back(control);
         }
-        e.refusable = { "Text1", "Text2", "Text3", "Text4" };
-        return e;
-    }();
-    return expected;
+        e.results.push_back(name + "(Case)");
+        e.results.push_back(name + "(Checks)");
+    }
+    e.refusable = { "Text1", "Text2", "Text3", "Text4" };
+    return e;
 }
 
 } // namespace
@@ -64,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const auto written = [](const sheet::SheetResult &result) {
         return sheet::SheetWindowTexts(sheet::WriteSheet(result));
     };
-    fuzz::CheckOutcome(outcome, written, Expected());
     const auto *result = std::get_if<sheet::SheetResult>(&outcome);
+    fuzz::CheckOutcome(outcome, written, Expected(result));
     if (!result)
         return 0;
 
