@@ -74,23 +74,23 @@ void Fill(QTableWidget *table, const TextTable &text, const std::vector<std::str
     table->clear();
     table->setColumnCount(static_cast<int>(text.columns.size()));
     table->setRowCount(static_cast<int>(text.rows.size()));
-    // The verdict, the last column, stands right after the story, case and direction, so that a
-    // table wider than the window shows it without scrolling sideways.
+    // The verdict stands right after the story, case and direction, so that a table wider than
+    // the window shows it without scrolling sideways.
     std::vector<std::size_t> order(text.columns.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    if (order.size() > 5)
-        std::rotate(order.begin() + 3, order.end() - 1, order.end());
+    if (text.verdict && *text.verdict > 3 && *text.verdict < order.size())
+        std::rotate(order.begin() + 3, order.begin() + static_cast<std::ptrdiff_t>(*text.verdict),
+            order.begin() + static_cast<std::ptrdiff_t>(*text.verdict) + 1);
     QStringList headers;
     for (const std::size_t column : order)
         headers << Bidi(text.columns[column]);
     table->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto &cells = text.rows[static_cast<std::size_t>(row)];
-        Tone tone = Tone::None;
-        for (const std::string &cell : cells)
-            if (const Tone t = ToneOf(cell); t != Tone::None)
-                tone = t;
+        const Tone tone = text.verdict && *text.verdict < cells.size()
+            ? ToneOf(cells[*text.verdict])
+            : Tone::None;
         const QString formula = static_cast<std::size_t>(row) < formulas.size()
             ? Bidi(formulas[static_cast<std::size_t>(row)])
             : QString();

@@ -42,9 +42,8 @@ reports::Table TableOf(const TextTable &text)
                 static_cast<double>(std::clamp<std::size_t>(widest, 3, 16)) });
     }
     table.compact = text.columns.size() > 8;
-    // The verdicts stand in the last column; a row is shaded where the check is not met.
-    if (!text.columns.empty())
-        table.verdictColumn = text.columns.size() - 1;
+    // A row is shaded where its check is not met.
+    table.verdictColumn = text.verdict;
     const std::string bad[] = { std::string(VerdictText(DriftVerdict::Exceeds)),
         std::string(VerdictText(TorsionClass::Extreme)),
         std::string(VerdictText(TorsionClass::Irregular)),
@@ -55,8 +54,8 @@ reports::Table TableOf(const TextTable &text)
         reports::TableRow row;
         for (const std::string &cell : cells)
             row.cells.push_back({ Runs(cell), std::nullopt });
-        row.emphasised = !cells.empty()
-            && std::find(std::begin(bad), std::end(bad), cells.back()) != std::end(bad);
+        row.emphasised = text.verdict && *text.verdict < cells.size()
+            && std::find(std::begin(bad), std::end(bad), cells[*text.verdict]) != std::end(bad);
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -162,12 +161,26 @@ std::vector<sheet::SummaryCheck> ChecksSummary(const ChecksResult &result)
     }
     summary.push_back(torsion);
 
+    // Of several spectral cases of a direction, the one that most needs scaling up stands for it.
     sheet::SummaryCheck scaling { "مقیاس برش پایه طیفی", {} };
-    for (const ScalingRow &row : result.scaling.rows)
-        if (row.kind == ScalingKind::Design && !scaling.directions[Index(row.direction)])
-            scaling.directions[Index(row.direction)] = sheet::CheckVerdict { reports::Ltr(
-                                                                                 row.spectralCase),
-                std::string(VerdictText(row.verdict)), row.verdict == ScalingVerdict::NotNeeded };
+    for (const Direction d : kDirections) {
+        const auto rank = [](const ScalingRow &row) {
+            return row.verdict == ScalingVerdict::ScaleUp ? 2
+                : row.verdict == ScalingVerdict::NoValue  ? 1
+                                                          : 0;
+        };
+        const ScalingRow *worst = nullptr;
+        for (const ScalingRow &row : result.scaling.rows)
+            if (row.kind == ScalingKind::Design && row.direction == d
+                && (!worst || rank(row) > rank(*worst)
+                    || (rank(row) == 2 && rank(*worst) == 2
+                        && *row.multiplier > *worst->multiplier)))
+                worst = &row;
+        if (worst)
+            scaling.directions[Index(d)] = sheet::CheckVerdict { reports::Ltr(worst->spectralCase),
+                std::string(VerdictText(worst->verdict)),
+                worst->verdict == ScalingVerdict::NotNeeded };
+    }
     summary.push_back(scaling);
 
     sheet::SummaryCheck stability { "ضریب پایداری، بیشترین θ", {} };

@@ -327,6 +327,7 @@ CheckTexts WriteDrift(const DriftResult &drift)
     t.table.columns = { "طبقه", "حالت بار", "جهت", "جدول", "Δ/h بیشینه", "Δ/h میانگین",
         "نسبت بیشینه به میانگین", "مقدار به‌کاررفته", "Δeu/h", "Cd",
         "Δm/h = Cd·Δeu/h", "Δm/h مجاز", "نسبت به مجاز", "نتیجه" };
+    t.table.verdict = t.table.columns.size() - 1;
     const std::string allowed = FormatShortest(drift.allowed);
     bool anyMaximumOnly = false, anyAverage = false;
     for (const DriftCheckRow &row : drift.rows) {
@@ -340,8 +341,10 @@ CheckTexts WriteDrift(const DriftResult &drift)
             Or(row.amplified, Drift), allowed,
             Or(row.demand, [](double v) { return Compared(v, kRatioDecimals, { 1.0 }); }),
             std::string(VerdictText(row.verdict)) });
-        anyMaximumOnly = anyMaximumOnly || row.used == DriftUsed::MaximumOnly;
-        anyAverage = anyAverage || row.used != DriftUsed::MaximumOnly;
+        if (row.elastic) {
+            anyMaximumOnly = anyMaximumOnly || row.used == DriftUsed::MaximumOnly;
+            anyAverage = anyAverage || row.used != DriftUsed::MaximumOnly;
+        }
         if (!row.demand) {
             t.formulas.push_back("Δm/h: بدون مقدار؛ " + MissingList(row.missing));
             continue;
@@ -395,6 +398,7 @@ CheckTexts WriteTorsion(const TorsionResult &torsion)
     t.table.columns = { "طبقه", "حالت بار", "جهت", "جدول", "بیشینه", "میانگین",
         "نسبت بیشینه به میانگین", "نسبت از", "رده", "Aj", "نسبت برون‌محوری 0.05·Aj",
         "L [m]", "برون‌محوری [m]" };
+    t.table.verdict = 8; // the class, "رده"
     bool withoutL = false;
     for (const TorsionRow &row : torsion.rows) {
         const auto value = [&](double v) {
@@ -512,6 +516,17 @@ std::string ScaleFactorShown(double factor)
     return FormatRounded(up / 1e4, kFactorDecimals);
 }
 
+namespace {
+
+// A factor scaled up is rounded up at the fourth decimal; a factor left as it is stays as typed.
+std::string NewFactorShown(const ScalingRow &row, double factor)
+{
+    return row.verdict == ScalingVerdict::ScaleUp ? ScaleFactorShown(factor)
+                                                  : FormatShortest(factor);
+}
+
+} // namespace
+
 CheckTexts WriteScaling(const ScalingResult &scaling)
 {
     CheckTexts t;
@@ -519,8 +534,9 @@ CheckTexts WriteScaling(const ScalingResult &scaling)
     t.clause = ClauseText("3-4-1-4");
     t.table.columns = { "جهت", "نوع", "حالت طیفی", "حالت استاتیکی", "V استاتیکی [tonf]",
         "V طیفی [tonf]", "f", "ضریب لازم", "ضریب مقیاس فعلی", "ضریب مقیاس جدید", "نتیجه" };
-    const auto factor = [](double v) { return ScaleFactorShown(v); };
+    t.table.verdict = t.table.columns.size() - 1;
     for (const ScalingRow &row : scaling.rows) {
+        const auto factor = [&row](double v) { return NewFactorShown(row, v); };
         t.table.rows.push_back(
             { Dir(row.direction), row.kind == ScalingKind::Design ? "طراحی" : "تغییرمکان نسبی",
                 row.spectralCase, row.staticCase.empty() ? std::string(kNoValue) : row.staticCase,
@@ -576,6 +592,7 @@ CheckTexts WriteStability(const StabilityResult &stability)
     t.title = "ضریب پایداری θ";
     t.clause = ClauseText("3-6");
     t.table.columns = { "طبقه", "جهت", "حالت بار", "P [tonf]", "V [tonf]", "Δeu/h", "θ", "نتیجه" };
+    t.table.verdict = t.table.columns.size() - 1;
     for (const StabilityRow &row : stability.rows) {
         t.table.rows.push_back({ row.story, Dir(row.direction), row.caseName,
             Or(row.gravity, Force), Or(row.shear, Force), Or(row.drift, Drift),
@@ -666,7 +683,7 @@ std::string ScaleFactorLines(const ScalingResult &scaling)
     std::string lines;
     for (const ScalingRow &row : scaling.rows)
         if (row.newFactor)
-            lines += row.spectralCase + "\t" + ScaleFactorShown(*row.newFactor) + "\n";
+            lines += row.spectralCase + "\t" + NewFactorShown(row, *row.newFactor) + "\n";
     return lines;
 }
 

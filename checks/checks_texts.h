@@ -4,6 +4,7 @@
 // seismic::FormatRounded, with the digits below.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ struct TextTable
 {
     std::vector<std::string> columns; // captions with the symbol and the unit
     std::vector<std::vector<std::string>> rows; // the cells, numbers as shown
+    std::optional<std::size_t> verdict; // the column of the verdicts, in a check that has them
 };
 
 struct CheckTexts

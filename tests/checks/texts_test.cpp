@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "checks/checks_json.h"
+#include "checks/checks_report.h"
 #include "checks/checks_texts.h"
 #include "seismic/json.h"
 #include "tests/checks/checks_fixtures.h"
@@ -24,6 +25,7 @@ const CaseRoles kRoles = {
     { "EXP", CaseRole::DesignXEccentric },
     { "EX-drift", CaseRole::DriftX },
     { "SPECX", CaseRole::SpectralX },
+    { "SPECX2", CaseRole::SpectralX },
     { "DEAD", CaseRole::Gravity },
     { "LIVE", CaseRole::Gravity },
 };
@@ -148,6 +150,8 @@ TEST(ChecksTexts, ARowWithoutAValueShowsDashesAndSaysWhy)
     EXPECT_EQ(t.formulas.at(0),
         "Δm/h: بدون مقدار؛ ارتفاع این طبقه داده نشده است (جدول Story Definitions یا Story Data "
         "را بچسبانید)");
+    // No row took a drift from the Story Drifts table, so nothing is said of that table.
+    EXPECT_FALSE(Contains(t.sentences, "جدول Story Drifts تنها بیشینه"));
 }
 
 TEST(ChecksTexts, AValueBesideItsLimitIsNotShownAsTheLimit)
@@ -177,6 +181,52 @@ TEST(ChecksTexts, TheLinesToCopy)
     EXPECT_EQ(ScaleFactorShown(1.23451), "1.2346");
     EXPECT_EQ(ScaleFactorShown(1.2345), "1.2345");
     EXPECT_EQ(ScaleFactorShown(9.80665), "9.8067");
+}
+
+// Each check's verdict column, not its last, is what the window brings forward and the report
+// prints in bold and shades; a direction's summary names its spectral case most in need of
+// scaling; a factor that needs no change is copied as typed.
+TEST(ChecksTexts, VerdictsAreFoundInTheirOwnColumnAndTheWorstSpectralCaseIsSummed)
+{
+    Building b;
+    b.Diaphragm("Story2", "EXP", X, 0.0013, 0.001, 1.3)
+        .Diaphragm("Story1", "EXP", X, 0.0010, 0.001, 1.0)
+        .Reaction("EX", 500, 0)
+        .Reaction("SPECX2", 600, 0)
+        .Reaction("SPECX", 400, 0);
+    ChecksInputs inputs;
+    inputs.scalingFactor = ScalingFactor::Regular;
+    inputs.scaleFactors = { { "SPECX", 9.81 }, { "SPECX2", 1.40142857 } };
+    const ChecksResult r = RunChecks(b.tables, kRoles, inputs);
+
+    const ChecksTexts texts = WriteChecks(r);
+    ASSERT_TRUE(texts.torsion.table.verdict.has_value());
+    EXPECT_EQ(texts.torsion.table.columns.at(*texts.torsion.table.verdict), "رده");
+    EXPECT_FALSE(texts.periods.table.verdict.has_value());
+    for (const CheckTexts *t : { &texts.drift, &texts.scaling, &texts.stability })
+        EXPECT_EQ(t->table.verdict, t->table.columns.size() - 1) << t->title;
+
+    const reports::Table *torsion = nullptr;
+    for (const reports::Section &section : ChecksReportSections(r, {}))
+        if (section.heading == reports::Persian(texts.torsion.title))
+            for (const reports::Block &block : section.blocks)
+                if (const auto *table = std::get_if<reports::Table>(&block.content))
+                    torsion = table;
+    ASSERT_NE(torsion, nullptr);
+    EXPECT_EQ(torsion->verdictColumn, std::optional<std::size_t>(8));
+    ASSERT_EQ(torsion->rows.size(), 2u);
+    EXPECT_TRUE(torsion->rows[0].emphasised) << "Story2 is torsionally irregular";
+    EXPECT_FALSE(torsion->rows[1].emphasised);
+
+    const std::vector<sheet::SummaryCheck> summary = ChecksSummary(r);
+    const auto scaling = std::find_if(summary.begin(), summary.end(),
+        [](const sheet::SummaryCheck &c) { return c.name == "مقیاس برش پایه طیفی"; });
+    ASSERT_NE(scaling, summary.end());
+    ASSERT_TRUE(scaling->directions[0].has_value());
+    EXPECT_EQ(scaling->directions[0]->verdict, VerdictText(ScalingVerdict::ScaleUp));
+    EXPECT_FALSE(scaling->directions[0]->met);
+
+    EXPECT_EQ(ScaleFactorLines(r.scaling), "SPECX2\t1.40142857\nSPECX\t10.4232\n");
 }
 
 TEST(ChecksTexts, ARefusalSaysWhereAndWhyAndThatNothingHeldIsLost)
