@@ -1,5 +1,7 @@
 #include "sheet/sheet_json.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "seismic/json.h"
@@ -145,7 +147,8 @@ std::string Direction(const SheetResult &result, std::size_t slot)
         .Add("T", q(Quantity::T, d.empirical.T))
         .Add("T125", q(Quantity::T125, d.increased.T))
         .Add("Tetabs", d.drift ? JsonNumber(d.drift->T) : "null")
-        .Add("designCase", JsonString(CaseKey(d.designCase)))
+        .Add("designCase",
+            Answered(result, slot, Quantity::Tdesign) ? JsonString(CaseKey(d.designCase)) : "null")
         .Add("Tdesign", q(Quantity::Tdesign, d.designT))
         .Add("design", Coefficients(d.design, q, kDesignSet))
         .Add("Ru", q(Quantity::Ru, system.Ru))
@@ -162,24 +165,32 @@ std::string Direction(const SheetResult &result, std::size_t slot)
 std::string SheetJson(const SheetResult &result)
 {
     const calculators::Site &site = result.site;
+    // A site value whose list is unanswered is the calculators' fallback, not the user's: null.
+    const auto answered = [&result](SheetList list, const std::string &json) {
+        const bool unanswered = std::find(result.unanswered.begin(), result.unanswered.end(), list)
+            != result.unanswered.end();
+        return unanswered ? std::string("null") : json;
+    };
     Object json;
     json.Add("H", JsonNumber(result.H))
         .Add("W", JsonNumber(result.W))
-        .Add("infillFactor", JsonNumber(result.infillFactor))
+        .Add("infillFactor", answered(SheetList::Infill, JsonNumber(result.infillFactor)))
         .Add("increase", result.increase ? (*result.increase ? "true" : "false") : "null")
-        .Add("A", JsonNumber(site.A))
-        .Add("I", JsonNumber(site.I))
+        .Add("A", answered(SheetList::Zone, JsonNumber(site.A)))
+        .Add("I", answered(SheetList::Importance, JsonNumber(site.I)))
         .Add("soil",
-            Object()
-                .Add("T0", JsonNumber(site.soil.T0))
-                .Add("Ts", JsonNumber(site.soil.Ts))
-                .Add("S", JsonNumber(site.soil.S))
-                .Add("S0", JsonNumber(site.soil.S0))
-                .Done())
+            answered(SheetList::Soil,
+                Object()
+                    .Add("T0", JsonNumber(site.soil.T0))
+                    .Add("Ts", JsonNumber(site.soil.Ts))
+                    .Add("S", JsonNumber(site.soil.S))
+                    .Add("S0", JsonNumber(site.soil.S0))
+                    .Done()))
         .Add("hazardClass",
-            JsonString(site.hazardClass == seismic::HazardClass::VeryHighAndHigh
-                    ? "very-high-and-high"
-                    : "moderate-and-low"));
+            answered(SheetList::HazardClass,
+                JsonString(site.hazardClass == seismic::HazardClass::VeryHighAndHigh
+                        ? "very-high-and-high"
+                        : "moderate-and-low")));
     json.Add("complete", Complete(result) ? "true" : "false")
         .Add("unanswered", Lists(result.unanswered));
     for (std::size_t slot = 0; slot < result.directions.size(); ++slot)

@@ -13,6 +13,7 @@
 #include "calculators/reflection.h"
 #include "seismic/shown.h"
 #include "sheet/building_sheet.h"
+#include "sheet/sheet_json.h"
 #include "tests/results.h"
 #include "tests/sheet/sheet_example.h"
 
@@ -397,6 +398,20 @@ TEST(Sheet, AnUnansweredListGivesNoNumberThatNeedsIt)
             && texts[0].checks.front().find("پاسخ داده نشده‌اند: ")
                 != std::string::npos;
         EXPECT_EQ(told, c.toldX) << (texts[0].checks.empty() ? "" : texts[0].checks.front());
+        // The JSON writes null, not the fallback, for a site value whose list is unanswered.
+        const std::string json = SheetJson(*result);
+        const std::pair<const char *, const char *> siteValues[]
+            = { { "\"infillFactor\"", "میانقاب" }, { "\"A\"", "پهنه" }, { "\"I\"", "ضریب اهمیت" },
+                  { "\"soil\"", "تیپ زمین" }, { "\"hazardClass\"", "نوع پهنه" } };
+        for (const auto &[key, list] : siteValues) {
+            const bool unanswered
+                = std::find(c.named.begin(), c.named.end(), std::string(list)) != c.named.end();
+            EXPECT_EQ(json.find(std::string(key) + ": null") != std::string::npos, unanswered)
+                << key;
+        }
+        if (!rows.count("Tdesign")) {
+            EXPECT_NE(json.find("\"designCase\": null"), std::string::npos);
+        }
     }
 }
 
