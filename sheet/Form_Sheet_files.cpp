@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -151,6 +152,8 @@ void Form_Sheet::Fill(const SheetProject &project)
     for (std::size_t i = 0; i < cover_.size(); ++i)
         cover_[i]->setText(TypedText(project.cover.*reports::kCoverFields[i].field));
     SetTown(project.town);
+    // The same town as before may come with another zone: its line says so all the same.
+    townLabel_->setText(TownLine(town_, SelectedIndex(lists_[2])));
     filling_ = false;
 }
 

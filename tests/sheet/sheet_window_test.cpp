@@ -599,6 +599,18 @@ TEST(SheetWindow, TheChecksSayTheTownsOtherZoneAndTheDriftSetsMinimum)
     Select(&sheet, "List2", 0);
     Click(&sheet, "Command1");
     EXPECT_FALSE(Text(&sheet, "X(Checks)").contains(U("یکی نیست")));
+
+    // A project of the same town with the low zone, opened in a sheet that has the town's own
+    // zone: the town's line says the zones differ.
+    Enter(sheet, low);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("low.z2800"));
+    ASSERT_TRUE(sheet.SaveProject(path));
+    Form_Sheet other;
+    ChooseTown(other, "تبریز");
+    ASSERT_FALSE(Text(&other, "SheetTown").contains(U("یکی نیست")));
+    ASSERT_TRUE(other.OpenProject(path)) << Status(&other).toStdString();
+    EXPECT_TRUE(Text(&other, "SheetTown").contains(U("یکی نیست")));
 }
 
 // After a press on a screen too short for the whole sheet, the table of results is in view and
