@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "checks/checks_json.h"
 #include "checks/checks_project.h"
@@ -120,19 +119,11 @@ int Check(const QStringList &arguments)
         const auto bytes = ReadFile(path, static_cast<qint64>(checks::kMaxPastedBytes));
         if (const auto *reason = std::get_if<QString>(&bytes))
             return RefuseFile(path, *reason);
-        const QByteArray &data = std::get<QByteArray>(bytes);
-        std::string text;
-        if (tables::LooksLikeWorkbook(data)) {
-            auto workbook = tables::WorkbookText(data);
-            if (const auto *refusal = std::get_if<tables::WorkbookRefusal>(&workbook))
-                return RefuseFile(path, refusal->reason);
-            text = std::move(std::get<std::string>(workbook));
-        } else {
-            QStringDecoder decode(
-                QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
-            text = QString(decode(data)).toStdString();
-        }
-        state.texts.push_back({ QFileInfo(path).fileName().toStdString(), {}, std::move(text) });
+        auto text = tables::TableFileText(std::get<QByteArray>(bytes));
+        if (const auto *refusal = std::get_if<tables::WorkbookRefusal>(&text))
+            return RefuseFile(path, refusal->reason);
+        state.texts.push_back({ QFileInfo(path).fileName().toStdString(), {},
+            std::move(std::get<std::string>(text)) });
     }
 
     const auto tables = checks::TablesOf(state);
@@ -141,24 +132,14 @@ int Check(const QStringList &arguments)
         return kRefused;
     }
     const checks::TableSet &set = std::get<checks::TableSet>(tables);
-    std::array<std::optional<double>, 2> cd;
-    for (std::size_t d = 0; d < cd.size(); ++d)
-        if (const auto row = project.inputs.directions[d].lateralSystem)
-            cd[d] = static_cast<double>(
-                seismic::LateralSystemTable[static_cast<std::size_t>(*row)].Cd);
-    const auto inputs = checks::ReadInputs(state.typed, cd);
+    const auto inputs = checks::ReadInputs(state.typed, sheet::ChosenCd(project.inputs));
     if (const auto *refusal = std::get_if<checks::InputRefusal>(&inputs)) {
         Print("{\"refused\": {\"input\": " + seismic::JsonString(refusal->box)
             + ", \"reason\": " + seismic::JsonString(refusal->reason) + "}}");
         return kRefused;
     }
-    checks::CaseRoles roles;
-    for (const checks::CaseSeen &seen : checks::CasesOf(set)) {
-        const auto chosen = state.roles.find(seen.name);
-        roles[seen.name] = chosen == state.roles.end() ? seen.guess : chosen->second;
-    }
-    const checks::ChecksResult result
-        = checks::RunChecks(set, roles, std::get<checks::ChecksInputs>(inputs));
+    const checks::ChecksResult result = checks::RunChecks(
+        set, checks::RolesFor(set, state.roles), std::get<checks::ChecksInputs>(inputs));
 
     // The checks' object, with the sheet put first.
     std::string checksJson = checks::ChecksJson(result);

@@ -53,7 +53,7 @@ void ReadAndCheck(benchmark::State &state)
         auto read = checks::ReadTablesText(text);
         const checks::TableSet &tables = std::get<checks::ReadTables>(read).tables;
         const checks::ChecksResult result
-            = checks::RunChecks(tables, checks::GuessRoles(tables), inputs);
+            = checks::RunChecks(tables, checks::RolesFor(tables), inputs);
         resultRows
             = result.drift.rows.size() + result.torsion.rows.size() + result.stability.rows.size();
         benchmark::DoNotOptimize(result);
@@ -70,7 +70,7 @@ void ReadCheckAndWrite(benchmark::State &state)
         auto read = checks::ReadTablesText(text);
         const checks::TableSet &tables = std::get<checks::ReadTables>(read).tables;
         const checks::ChecksResult result
-            = checks::RunChecks(tables, checks::GuessRoles(tables), inputs);
+            = checks::RunChecks(tables, checks::RolesFor(tables), inputs);
         checks::ChecksTexts texts = checks::WriteChecks(result);
         std::string json = checks::ChecksJson(result);
         benchmark::DoNotOptimize(texts);

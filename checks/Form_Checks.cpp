@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,16 +149,6 @@ const std::array<LengthUnit, 3> kLengths
     = { LengthUnit::Metre, LengthUnit::Centimetre, LengthUnit::Millimetre };
 const std::array<ForceUnit, 4> kForces
     = { ForceUnit::TonneForce, ForceUnit::KilogramForce, ForceUnit::KiloNewton, ForceUnit::Newton };
-
-// The text of a file the analysis program or a spreadsheet wrote: UTF-8 or UTF-16 with its mark,
-// else UTF-8.
-std::string DecodedText(const QByteArray &bytes)
-{
-    const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decode(encoding.value_or(QStringConverter::Utf8));
-    const QString text = decode(bytes);
-    return text.toStdString();
-}
 
 } // namespace
 
@@ -467,18 +456,12 @@ bool Form_Checks::AddFile(const QString &path)
         return false;
     }
     const QFileInfo info(path);
-    std::string text;
-    if (LooksLikeWorkbook(bytes)) {
-        auto workbook = WorkbookText(bytes);
-        if (const auto *refusal = std::get_if<WorkbookRefusal>(&workbook)) {
-            ShowError(refusal->reason + QLatin1Char(' ') + formkit::IsolatedPath(path));
-            return false;
-        }
-        text = std::move(std::get<std::string>(workbook));
-    } else {
-        text = DecodedText(bytes);
+    const auto text = TableFileText(bytes);
+    if (const auto *refusal = std::get_if<WorkbookRefusal>(&text)) {
+        ShowError(refusal->reason + QLatin1Char(' ') + formkit::IsolatedPath(path));
+        return false;
     }
-    return AddText(text, info.fileName().toStdString());
+    return AddText(std::get<std::string>(text), info.fileName().toStdString());
 }
 
 void Form_Checks::OpenFile()

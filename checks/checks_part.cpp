@@ -81,15 +81,7 @@ const ChecksPart::Tables &ChecksPart::ReadTables() const
 
 std::array<std::optional<double>, 2> ChecksPart::SheetCd() const
 {
-    std::array<std::optional<double>, 2> cd;
-    if (!sheet_)
-        return cd;
-    const sheet::SheetInputs inputs = sheet_->ReadInputs();
-    for (std::size_t d = 0; d < cd.size(); ++d)
-        if (const auto row = inputs.directions[d].lateralSystem)
-            cd[d] = static_cast<double>(
-                seismic::LateralSystemTable[static_cast<std::size_t>(*row)].Cd);
-    return cd;
+    return sheet_ ? sheet::ChosenCd(sheet_->ReadInputs()) : std::array<std::optional<double>, 2> {};
 }
 
 ChecksPart::Outcome ChecksPart::Compute() const
@@ -151,16 +143,6 @@ std::vector<sheet::SummaryCheck> ChecksPart::ReportSummary() const
     if (const auto *computed = std::get_if<Computed>(&outcome))
         return ChecksSummary(computed->result);
     return {};
-}
-
-CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set)
-{
-    CaseRoles roles;
-    for (const CaseSeen &seen : CasesOf(tables)) {
-        const auto chosen = set.find(seen.name);
-        roles[seen.name] = chosen == set.end() ? seen.guess : chosen->second;
-    }
-    return roles;
 }
 
 ChecksPart *AttachChecks(sheet::Form_Sheet *sheet)

@@ -69,9 +69,6 @@ private:
     int tablesVersion_ = 0;
 };
 
-// The roles of every case the tables name: the ones set, and the guess for the others.
-CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set);
-
 // Attaches a checks part to the sheet window, which owns it.
 ChecksPart *AttachChecks(sheet::Form_Sheet *sheet);
 // The checks part of a sheet window; nothing where none is attached.

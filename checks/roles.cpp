@@ -198,11 +198,13 @@ std::vector<CaseSeen> CasesOf(const TableSet &tables)
     return cases;
 }
 
-CaseRoles GuessRoles(const TableSet &tables)
+CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set)
 {
     CaseRoles roles;
-    for (const CaseSeen &seen : CasesOf(tables))
-        roles.emplace(seen.name, seen.guess);
+    for (const CaseSeen &seen : CasesOf(tables)) {
+        const auto chosen = set.find(seen.name);
+        roles.emplace(seen.name, chosen == set.end() ? seen.guess : chosen->second);
+    }
     return roles;
 }
 

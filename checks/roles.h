@@ -67,8 +67,8 @@ struct CaseSeen
 };
 std::vector<CaseSeen> CasesOf(const TableSet &tables);
 
-// The guessed role of every case the tables name.
-CaseRoles GuessRoles(const TableSet &tables);
+// The role of every case the tables name: the one in `set`, else the guess.
+CaseRoles RolesFor(const TableSet &tables, const CaseRoles &set = {});
 
 // A case's role: Unknown where `roles` does not name it.
 CaseRole RoleOf(const CaseRoles &roles, std::string_view name);

@@ -389,7 +389,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     for (const ReadNote &note : read.notes)
         names.Check(ReadNoteText(note), "a note");
 
-    CaseRoles roles = GuessRoles(read.tables);
+    CaseRoles roles = RolesFor(read.tables);
     // Some roles as an engineer might change them, sensible or not.
     std::size_t index = 0;
     for (auto &[name, role] : roles) {

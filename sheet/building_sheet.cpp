@@ -309,6 +309,16 @@ bool Complete(const SheetResult &result)
     return UnansweredNames(result).empty();
 }
 
+std::array<std::optional<double>, kSheetDirections> ChosenCd(const SheetInputs &inputs)
+{
+    std::array<std::optional<double>, kSheetDirections> cd;
+    for (std::size_t d = 0; d < cd.size(); ++d)
+        if (const auto row = inputs.directions[d].lateralSystem)
+            cd[d] = static_cast<double>(
+                seismic::LateralSystemTable[static_cast<std::size_t>(*row)].Cd);
+    return cd;
+}
+
 std::vector<std::string> UnansweredNames(const SheetResult &result)
 {
     std::vector<std::string> names;

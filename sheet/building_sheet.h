@@ -133,6 +133,10 @@ bool Complete(const SheetResult &result);
 // The unanswered lists by name, the site's first, then each direction's with its name.
 std::vector<std::string> UnansweredNames(const SheetResult &result);
 
+// The deflection amplification factor Cd of each direction's chosen lateral system; nothing where
+// no system is chosen.
+std::array<std::optional<double>, kSheetDirections> ChosenCd(const SheetInputs &inputs);
+
 // Numbers written for a comparison, so that it reads as it was made: each with its own decimals
 // where these show every pair as equal, smaller or larger as the numbers held are; otherwise all
 // with the same decimals, as many as it takes (at least the most of `decimals`, at most 9), and

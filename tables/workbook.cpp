@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QtGui/private/qzipreader_p.h>
 
@@ -247,6 +248,15 @@ std::optional<std::vector<QString>> SheetParts(const QByteArray &workbook, const
 bool LooksLikeWorkbook(const QByteArray &start)
 {
     return start.startsWith("PK\x03\x04");
+}
+
+std::variant<std::string, WorkbookRefusal> TableFileText(const QByteArray &bytes)
+{
+    if (LooksLikeWorkbook(bytes))
+        return WorkbookText(bytes);
+    QStringDecoder decode(
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return QString(decode(bytes)).toStdString();
 }
 
 std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)

@@ -31,4 +31,8 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &workbo
 // True when the bytes begin as a zip container does: a file to be read as a workbook.
 bool LooksLikeWorkbook(const QByteArray &start);
 
+// The text of a file of tables: a workbook's as above; a text file's as UTF-8, or UTF-16 where its
+// byte order mark says so.
+std::variant<std::string, WorkbookRefusal> TableFileText(const QByteArray &bytes);
+
 } // namespace tables

@@ -630,7 +630,7 @@ std::string ExampleText()
 TEST(AllChecks, TheExampleBuilding)
 {
     const ReadTables read = checks_test::Read(ExampleText());
-    const CaseRoles roles = GuessRoles(read.tables);
+    const CaseRoles roles = RolesFor(read.tables);
     ChecksInputs inputs;
     inputs.cd = { 5.5, 5.0 };
     inputs.planDimension = { 30.0, 20.0 };

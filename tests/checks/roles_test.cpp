@@ -71,7 +71,7 @@ TEST(CaseRoles, ListsEveryCaseOfTheTablesOnceWithItsTypeAndGuess)
             "EXP", "EXN", "EY", "EYP", "EYN", "SPECX", "SPECY", "Modal" }));
     EXPECT_EQ(cases[3].caseType, "LinRespSpec");
     EXPECT_EQ(cases[3].guess, CaseRole::SpectralDriftX);
-    EXPECT_EQ(GuessRoles(read.tables).at("SPECY"), CaseRole::SpectralY);
+    EXPECT_EQ(RolesFor(read.tables).at("SPECY"), CaseRole::SpectralY);
     EXPECT_EQ(RoleOf({}, "EX"), CaseRole::Unknown); // a case not in the roles has none
 }
 

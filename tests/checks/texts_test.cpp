@@ -270,7 +270,7 @@ TEST(ChecksJson, EveryNumberReadsBackAsTheDoubleHeldAndAMissingValueIsNull)
     const ReadTables read = checks_test::Read(text);
     ChecksInputs inputs;
     inputs.cd = { 5.5, 5.0 };
-    const ChecksResult r = RunChecks(read.tables, GuessRoles(read.tables), inputs);
+    const ChecksResult r = RunChecks(read.tables, RolesFor(read.tables), inputs);
     const QJsonObject json = Parsed(ChecksJson(r)).object();
 
     EXPECT_EQ(json["storyCount"].toInt(), 6);
