@@ -20,6 +20,6 @@ ensure_packages() {
 }
 
 # What building needs, and the fonts the windows and the report ask for.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-farsiweb fonts-liberation2)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev zlib1g-dev fonts-farsiweb fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev locales poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth libx11-dev)

@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QtGui/private/qzipreader_p.h>
 
+#include <zlib.h>
+
 namespace tables {
 namespace {
 
@@ -24,13 +26,87 @@ const char kTooLarge[]
 const char kNotAWorkbook[]
     = "این فایل کارپوشه اکسل (xlsx) خوانا نیست یا آسیب دیده است؛ جدولی از آن خوانده نشد.";
 
+quint32 Le(const QByteArray &bytes, qsizetype at, int width)
+{
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | static_cast<uchar>(bytes[at + i]);
+    return value;
+}
+
+// How many bytes a part unpacks to, counted without keeping them, up to one past `limit`;
+// nothing when its entry cannot be found or its data is not a whole deflate stream. Qt's zip
+// reader trusts the size the container states and, where the data unpacks to more, doubles its
+// buffer until it holds all of it: a small file that states a small size can unpack to gigabytes.
+// The count, from the same directory entry Qt reads, lets a part be read only where the stated
+// size is its true size and within the limit.
+std::optional<qint64> UnpackedSize(const QByteArray &zip, const QString &name, qint64 limit)
+{
+    // The end of the central directory: 22 bytes and a comment of at most 65535.
+    const qsizetype from = std::max<qsizetype>(0, zip.size() - 22 - 65535);
+    qsizetype end = zip.size() - 22;
+    while (end >= from && Le(zip, end, 4) != 0x06054b50)
+        --end;
+    if (end < from)
+        return std::nullopt;
+    const quint32 entries = Le(zip, end + 10, 2);
+    qsizetype at = Le(zip, end + 16, 4);
+    const QByteArray wanted = name.toUtf8();
+    for (quint32 entry = 0; entry < entries; ++entry) {
+        if (at < 0 || at + 46 > zip.size() || Le(zip, at, 4) != 0x02014b50)
+            return std::nullopt;
+        const quint32 method = Le(zip, at + 10, 2);
+        const qint64 packed = Le(zip, at + 20, 4);
+        const qsizetype nameLength = Le(zip, at + 28, 2);
+        const qsizetype local = Le(zip, at + 42, 4);
+        if (at + 46 + nameLength > zip.size())
+            return std::nullopt;
+        const bool found = zip.mid(at + 46, nameLength) == wanted;
+        at += 46 + nameLength + Le(zip, at + 30, 2) + Le(zip, at + 32, 2);
+        if (!found)
+            continue;
+        if (local + 30 > zip.size() || Le(zip, local, 4) != 0x04034b50)
+            return std::nullopt;
+        const qint64 start = local + 30 + Le(zip, local + 26, 2) + Le(zip, local + 28, 2);
+        if (start + packed > zip.size())
+            return std::nullopt;
+        if (method == 0)
+            return packed;
+        if (method != 8)
+            return std::nullopt;
+        z_stream stream {};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return std::nullopt;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zip.constData() + start));
+        stream.avail_in = static_cast<uInt>(packed);
+        unsigned char chunk[64 * 1024];
+        qint64 count = 0;
+        int result = Z_OK;
+        while (result == Z_OK && count <= limit) {
+            stream.next_out = chunk;
+            stream.avail_out = sizeof chunk;
+            result = inflate(&stream, Z_NO_FLUSH);
+            count += static_cast<qint64>(sizeof chunk - stream.avail_out);
+        }
+        inflateEnd(&stream);
+        if (result == Z_STREAM_END || count > limit)
+            return count;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // A part of the container, unpacked; nothing when it is missing, too large or unreadable.
-std::optional<QByteArray> Part(const QZipReader &zip, const QString &name)
+std::optional<QByteArray> Part(const QZipReader &zip, const QByteArray &bytes, const QString &name)
 {
     for (const QZipReader::FileInfo &info : zip.fileInfoList()) {
         if (info.filePath != name || !info.isFile)
             continue;
         if (info.size < 0 || info.size > kWorkbookMaxPartBytes)
+            return std::nullopt;
+        // Read only a part that unpacks to the size it states, so that Qt's buffer is never
+        // enlarged beyond it.
+        if (UnpackedSize(bytes, name, kWorkbookMaxPartBytes) != info.size)
             return std::nullopt;
         try {
             const QByteArray data = zip.fileData(name);
@@ -272,12 +348,12 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
     if (!zip.isReadable() || zip.status() != QZipReader::NoError)
         return Refused(kNotAWorkbook);
 
-    const auto workbook = Part(zip, QStringLiteral("xl/workbook.xml"));
-    const auto rels = Part(zip, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const auto workbook = Part(zip, bytes, QStringLiteral("xl/workbook.xml"));
+    const auto rels = Part(zip, bytes, QStringLiteral("xl/_rels/workbook.xml.rels"));
     if (!workbook || !rels)
         return Refused(kNotAWorkbook);
     std::vector<QString> shared;
-    if (const auto strings = Part(zip, QStringLiteral("xl/sharedStrings.xml"))) {
+    if (const auto strings = Part(zip, bytes, QStringLiteral("xl/sharedStrings.xml"))) {
         auto read = SharedStrings(*strings);
         if (!read)
             return Refused(kNotAWorkbook);
@@ -289,7 +365,7 @@ std::variant<std::string, WorkbookRefusal> WorkbookText(const QByteArray &bytes)
 
     QString text;
     for (const QString &name : *sheets) {
-        const auto part = Part(zip, name);
+        const auto part = Part(zip, bytes, name);
         if (!part)
             return Refused(kNotAWorkbook);
         const auto sheet = SheetText(*part, shared, kWorkbookMaxTextChars - text.size());

@@ -144,6 +144,36 @@ TEST(Workbook, AStringSpelledOutBeyondAnyBuildingIsRefusedUnjoined)
     EXPECT_EQ(text.size(), 2 * 64 * 1024 + 2);
 }
 
+// A part whose container states a size smaller than it unpacks to is refused: Qt's reader would
+// enlarge its buffer until the whole part fit, however far that is.
+TEST(Workbook, APartLargerThanItsStatedSizeIsRefusedUnread)
+{
+    QByteArray rows;
+    for (int i = 0; i < 20000; ++i)
+        rows += "<row><c t=\"inlineStr\"><is><t>Story1</t></is></c></row>";
+    const QByteArray honest = Workbook({ { QStringLiteral("S"), Sheet(rows) } });
+    EXPECT_EQ(Text(honest).size(), 20000u * 7); // "Story1" and a line break, each row
+
+    // The stated size of the sheet's part set to 100 bytes, in its local header and in the
+    // central directory, as a hostile file would.
+    QByteArray lying = honest;
+    const QByteArray name = "xl/worksheets/sheet1.xml";
+    int patched = 0;
+    for (qsizetype at = lying.indexOf(name); at >= 0; at = lying.indexOf(name, at + 1)) {
+        qsizetype size = -1;
+        if (at >= 30 && lying.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4))
+            size = at - 30 + 22;
+        else if (at >= 46 && lying.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4))
+            size = at - 46 + 24;
+        if (size < 0)
+            continue;
+        lying.replace(size, 4, QByteArray("\x64\x00\x00\x00", 4));
+        ++patched;
+    }
+    ASSERT_EQ(patched, 2);
+    EXPECT_TRUE(std::holds_alternative<WorkbookRefusal>(WorkbookText(lying)));
+}
+
 ChecksState Full()
 {
     ChecksState state;
