@@ -330,11 +330,6 @@ std::vector<std::string> UnansweredNames(const SheetResult &result)
     return names;
 }
 
-const QuantityInfo &InfoOf(Quantity quantity)
-{
-    return kQuantities[static_cast<std::size_t>(quantity)];
-}
-
 std::string SheetDirectionTexts::Shown(Quantity quantity) const
 {
     const std::optional<std::string> &value = (*this)[quantity];

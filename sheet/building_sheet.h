@@ -238,8 +238,6 @@ inline constexpr bool QuantitiesInOrder()
 }
 static_assert(QuantitiesInOrder());
 
-const QuantityInfo &InfoOf(Quantity quantity);
-
 // The seven coefficients of one set, design or drift, as quantities.
 struct CoefficientQuantities
 {
