@@ -1,12 +1,15 @@
 #include "seismic/bidi.h"
 
+#include <optional>
 #include <vector>
+
+#include "seismic/utf8.h"
 
 namespace seismic {
 namespace {
 
-// The code points of a UTF-8 text, each with its byte offset; a byte that is no character's
-// start stands for itself.
+// The code points of a UTF-8 text, each with its byte offset; a byte that begins no character
+// stands alone as U+FFFD.
 struct Character
 {
     char32_t code;
@@ -18,15 +21,10 @@ std::vector<Character> Decode(std::string_view text)
 {
     std::vector<Character> out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t size = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (i + size > text.size())
-            size = 1;
-        char32_t code = size == 1 ? c : (c & (0xFF >> (size + 1)));
-        for (std::size_t k = 1; k < size; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        out.push_back({ code, i, size });
-        i += size;
+        const std::optional<Utf8Character> c = Utf8At(text, i);
+        out.push_back(
+            c ? Character { c->code, i, c->size } : Character { kReplacementCharacter, i, 1 });
+        i += out.back().size;
     }
     return out;
 }

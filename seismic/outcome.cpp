@@ -1,31 +1,11 @@
 #include "seismic/outcome.h"
 
-#include <vector>
+#include <string>
+
+#include "seismic/utf8.h"
 
 namespace seismic {
 namespace {
-
-// The characters of a UTF-8 text as code points, as far as a number's characters go: ASCII and
-// the Arabic block (U+0600..U+06FF, two bytes each); anything else becomes U+FFFD.
-std::vector<char32_t> CodePoints(std::string_view text)
-{
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            points.push_back(c);
-            continue;
-        }
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c >= 0xD8 && c <= 0xDB && (next & 0xC0) == 0x80) {
-            points.push_back(((c & 0x1Fu) << 6) | (next & 0x3Fu));
-            ++i;
-        } else {
-            points.push_back(0xFFFD);
-        }
-    }
-    return points;
-}
 
 bool IsDigit(char32_t c)
 {
@@ -42,7 +22,7 @@ bool IsGroupSeparator(char32_t c)
 // three digits ("1,250", "12,500.5"). "1,5" is a decimal comma instead.
 bool GroupsThousands(std::string_view text)
 {
-    const std::vector<char32_t> c = CodePoints(text);
+    const std::u32string c = Utf8Decoded(text);
     for (std::size_t i = 1; i + 3 < c.size(); ++i) {
         if (IsGroupSeparator(c[i]) && IsDigit(c[i - 1]) && IsDigit(c[i + 1]) && IsDigit(c[i + 2])
             && IsDigit(c[i + 3]) && (i + 4 == c.size() || !IsDigit(c[i + 4])))

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "seismic/utf8.h"
+
 namespace towns {
 
 using seismic::HazardZone;
@@ -35,44 +37,6 @@ const std::vector<Town> &TownList()
         return made;
     }();
     return towns;
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes UTF-8; a byte that does not begin a well-formed character becomes U+FFFD and the
-// decoding goes on with the next byte.
-std::u32string Decode(std::string_view text)
-{
-    std::u32string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        // The length from the lead byte, its payload bits, and the least code point that needs
-        // that length (a longer form is not well formed).
-        const int length = (lead & 0xE0) == 0xC0 ? 2
-            : (lead & 0xF0) == 0xE0              ? 3
-            : (lead & 0xF8) == 0xF0              ? 4
-                                                 : 0;
-        char32_t code = lead & (0x7F >> length);
-        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        bool wellFormed = length > 0 && i + length <= text.size();
-        for (int k = 1; wellFormed && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            wellFormed = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        wellFormed = wellFormed && code >= least && code <= 0x10FFFF
-            && !(code >= 0xD800 && code <= 0xDFFF);
-        out.push_back(wellFormed ? code : kReplacement);
-        i += wellFormed ? length : 1;
-    }
-    return out;
 }
 
 std::string Encode(std::u32string_view text)
@@ -175,7 +139,7 @@ char32_t Folded(char32_t c)
 std::u32string Key(std::string_view text)
 {
     std::u32string key;
-    for (const char32_t c : Decode(text))
+    for (const char32_t c : seismic::Utf8Decoded(text))
         if (!IsDropped(c))
             key.push_back(Folded(c));
     return key;
