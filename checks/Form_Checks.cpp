@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -265,6 +266,28 @@ QWidget *Form_Checks::MakeInputsBox()
     plan_[1] = box("PlanDimensionY");
     row("PlanDimensionYLabel", "بعد پلان عمود بر بار جهت Y، L به متر (برای خروج از مرکزیت)",
         plan_[1]);
+    // A story's own L where the plan changes over the height; unticked, every story takes its
+    // direction's L and what was typed for the stories is dropped.
+    perStory_ = new QCheckBox(
+        Bidi(
+            "بعد پلان جداگانه برای طبقه‌ها (خانه خالی: بعد پلان همان جهت)"),
+        this);
+    perStory_->setObjectName(QStringLiteral("StoryPlanDimensions"));
+    Plain(perStory_);
+    grid->addWidget(perStory_, line++, 0, 1, 2);
+    storyPlan_ = new QWidget(this);
+    storyPlan_->setObjectName(QStringLiteral("StoryPlanDimensionBoxes"));
+    storyPlanGrid_ = new QGridLayout(storyPlan_);
+    storyPlanGrid_->setContentsMargins(0, 0, 0, 0);
+    storyPlan_->setVisible(false);
+    grid->addWidget(storyPlan_, line++, 0, 1, 2);
+    connect(perStory_, &QCheckBox::toggled, this, [this](bool ticked) {
+        storyPlan_->setVisible(ticked);
+        if (showing_ || ticked)
+            return;
+        ReadTyped();
+        Recompute();
+    });
     factor_ = Choice(this, QStringLiteral("ScalingFactor"),
         { Qs("پیشنهاد از کنترل پیچش"), Qs(FactorText(ScalingFactor::Regular)),
             Qs(FactorText(ScalingFactor::Irregular)), Qs(FactorText(ScalingFactor::Extreme)) });

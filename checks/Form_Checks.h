@@ -10,7 +10,9 @@
 // DefaultForce (the units of a table without a units row); ChecksTables (the tables held);
 // ChecksCases (a row per output case; its role, in the last column, is chosen from a list while
 // the cell is edited); UnknownCases;
-// StoryCount, PlanDimensionX, PlanDimensionY, ScalingFactor, TorsionSource, ScaleFactor(<case>);
+// StoryCount, PlanDimensionX, PlanDimensionY, StoryPlanDimensions (a story's own L, shown with
+// PlanDimension(<story>,X) and PlanDimension(<story>,Y) for each story of the torsion check),
+// ScalingFactor, TorsionSource, ScaleFactor(<case>);
 // ChecksResults (the tabs), PeriodsTable, DriftTable, TorsionTable, ScalingTable, StabilityTable,
 // and their sentences PeriodsText, DriftText, ...; UsePeriods, CopyEccentricities,
 // CopyScaleFactors, and Status.
@@ -20,11 +22,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checks/checks_part.h"
 #include "checks/checks_texts.h"
 #include "formkit/formkit.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -73,7 +77,8 @@ private:
 
     void ShowTables();
     void ShowCases(const ChecksPart::Computed *computed);
-    void ShowScaleFactorBoxes(const ChecksPart::Computed *computed);
+    void ShowScaleFactorBoxes();
+    void ShowStoryPlanBoxes(const ChecksPart::Computed *computed);
     void ShowResults(const ChecksPart::Computed *computed);
     void ClearResults();
     void ReadTyped();
@@ -91,6 +96,11 @@ private:
     QLabel *unknown_ = nullptr;
     QLineEdit *storyCount_ = nullptr;
     std::array<QLineEdit *, 2> plan_ {};
+    QCheckBox *perStory_ = nullptr;
+    QWidget *storyPlan_ = nullptr; // the boxes of each story's L, shown while perStory_ is ticked
+    QGridLayout *storyPlanGrid_ = nullptr;
+    std::vector<std::string> storyPlanStories_; // the stories whose boxes are shown, in order
+    std::map<std::string, std::array<QLineEdit *, 2>, std::less<>> storyPlanBoxes_;
     QComboBox *factor_ = nullptr;
     QComboBox *source_ = nullptr;
     QGridLayout *scaleGrid_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -25,6 +26,7 @@ namespace {
 using formkit::Qs;
 using view::Bidi;
 using view::Lines;
+using view::Plain;
 
 // How a verdict reads: in words always, and in a tint of its own beside them.
 enum class Tone { None, Good, Caution, Bad };
@@ -122,6 +124,15 @@ void Form_Checks::ReadTyped()
     typed.storyCount = formkit::Utf8(storyCount_);
     for (std::size_t d = 0; d < 2; ++d)
         typed.planDimension[d] = formkit::Utf8(plan_[d]);
+    if (!perStory_->isChecked())
+        typed.storyPlanDimension.clear();
+    for (const auto &[story, boxes] : storyPlanBoxes_) {
+        const std::array<std::string, 2> pair { formkit::Utf8(boxes[0]), formkit::Utf8(boxes[1]) };
+        if (!perStory_->isChecked() || (pair[0].empty() && pair[1].empty()))
+            typed.storyPlanDimension.erase(story);
+        else
+            typed.storyPlanDimension[story] = pair;
+    }
     typed.scalingFactor = factor_->currentIndex() <= 0
         ? std::nullopt
         : std::optional(static_cast<ScalingFactor>(factor_->currentIndex() - 1));
@@ -150,7 +161,8 @@ void Form_Checks::Recompute()
     source_->setCurrentIndex(typed.torsionSource == TorsionSource::PreferDisplacements ? 1 : 0);
     ShowTables();
     ShowCases(computed);
-    ShowScaleFactorBoxes(computed);
+    ShowScaleFactorBoxes();
+    ShowStoryPlanBoxes(computed);
     showing_ = false;
 
     if (const auto *refusal = std::get_if<TableRefusal>(&outcome)) {
@@ -257,7 +269,7 @@ void Form_Checks::SetRole(const std::string &caseName, CaseRole role)
     QMetaObject::invokeMethod(this, &Form_Checks::Recompute, Qt::QueuedConnection);
 }
 
-void Form_Checks::ShowScaleFactorBoxes(const ChecksPart::Computed *computed)
+void Form_Checks::ShowScaleFactorBoxes()
 {
     std::vector<std::string> spectral;
     if (const auto *tables = std::get_if<TableSet>(&part_->ReadTables().read)) {
@@ -268,7 +280,6 @@ void Form_Checks::ShowScaleFactorBoxes(const ChecksPart::Computed *computed)
                 spectral.push_back(seen.name);
         }
     }
-    (void)computed;
     std::vector<std::string> shown;
     for (const auto &[name, box] : scaleBoxes_)
         shown.push_back(name);
@@ -307,6 +318,66 @@ void Form_Checks::ShowScaleFactorBoxes(const ChecksPart::Computed *computed)
         box->setText(
             typed == part_->state().typed.scaleFactors.end() ? QString() : Qs(typed->second));
     }
+}
+
+void Form_Checks::ShowStoryPlanBoxes(const ChecksPart::Computed *computed)
+{
+    const auto &typed = part_->state().typed.storyPlanDimension;
+    // The stories of the torsion check, and any other a length was typed for, so that nothing
+    // typed is out of sight; kept as they are while a refusal stands (no computation).
+    if (computed) {
+        std::vector<std::string> stories;
+        const auto add = [&stories](const std::string &story) {
+            if (std::find(stories.begin(), stories.end(), story) == stories.end())
+                stories.push_back(story);
+        };
+        for (const TorsionRow &row : computed->result.torsion.rows)
+            add(row.story);
+        for (const auto &[story, pair] : typed)
+            add(story);
+        if (stories != storyPlanStories_) {
+            while (QLayoutItem *item = storyPlanGrid_->takeAt(0)) {
+                delete item->widget();
+                delete item;
+            }
+            storyPlanBoxes_.clear();
+            const std::string_view heads[] = { "طبقه", "L جهت X [m]", "L جهت Y [m]" };
+            for (int column = 0; column < 3; ++column) {
+                auto *head = new QLabel(Bidi(heads[column]), this);
+                Plain(head);
+                storyPlanGrid_->addWidget(head, 0, column);
+            }
+            int line = 1;
+            for (const std::string &story : stories) {
+                auto *label = new QLabel(Qs(story), this);
+                Plain(label);
+                storyPlanGrid_->addWidget(label, line, 0);
+                std::array<QLineEdit *, 2> &boxes = storyPlanBoxes_[story];
+                for (std::size_t d = 0; d < 2; ++d) {
+                    boxes[d] = formkit::MakeTextBox(this, Qs(StoryPlanBoxName(story, d)));
+                    boxes[d]->setLayoutDirection(Qt::LeftToRight);
+                    boxes[d]->setMaximumWidth(120);
+                    Plain(boxes[d]);
+                    connect(boxes[d], &QLineEdit::editingFinished, this, [this] {
+                        ReadTyped();
+                        Recompute();
+                    });
+                    storyPlanGrid_->addWidget(boxes[d], line, static_cast<int>(d) + 1);
+                }
+                ++line;
+            }
+            storyPlanGrid_->setColumnStretch(3, 1);
+            storyPlanStories_ = std::move(stories);
+        }
+    }
+    for (const auto &[story, boxes] : storyPlanBoxes_) {
+        const auto found = typed.find(story);
+        for (std::size_t d = 0; d < 2; ++d)
+            boxes[d]->setText(found == typed.end() ? QString() : Qs(found->second[d]));
+    }
+    if (!typed.empty())
+        perStory_->setChecked(true);
+    storyPlan_->setVisible(perStory_->isChecked());
 }
 
 void Form_Checks::ClearResults()

@@ -242,6 +242,11 @@ const char *const kDirectionKey[] = { "X", "Y" };
 
 } // namespace
 
+std::string StoryPlanBoxName(const std::string &story, std::size_t direction)
+{
+    return "PlanDimension(" + story + "," + kDirectionKey[direction] + ")";
+}
+
 std::variant<InputRefusal, ChecksInputs> ReadInputs(
     const TypedInputs &typed, const std::array<std::optional<double>, 2> &cd)
 {
@@ -277,8 +282,7 @@ std::variant<InputRefusal, ChecksInputs> ReadInputs(
     for (const auto &[story, pair] : typed.storyPlanDimension) {
         std::array<std::optional<double>, 2> values;
         for (std::size_t d = 0; d < 2; ++d)
-            if (auto refusal = dimension(
-                    pair[d], "PlanDimension(" + story + "," + kDirectionKey[d] + ")", values[d]))
+            if (auto refusal = dimension(pair[d], StoryPlanBoxName(story, d), values[d]))
                 return *refusal;
         if (values[0] || values[1])
             inputs.storyPlanDimension[story] = values;

@@ -84,6 +84,9 @@ struct InputRefusal
     std::string reason; // Persian
 };
 
+// The name of the box of a story's own L in a direction (0 X, 1 Y), as a refusal names it.
+std::string StoryPlanBoxName(const std::string &story, std::size_t direction);
+
 // The typed inputs read, with Cd of each direction from the building sheet; a story count must
 // be a whole number above zero, L and a scale factor a number above zero.
 std::variant<InputRefusal, ChecksInputs> ReadInputs(

@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,6 +195,25 @@ int main(int argc, char *argv[])
                 QApplication::processEvents();
                 body->verticalScrollBar()->setValue(
                     results->mapTo(body->widget(), QPoint(0, 0)).y() - 8);
+                Save(&w, path);
+            } },
+        { "checks-stories",
+            [](const QString &path) {
+                sheet::Form_Sheet sheet;
+                checks::AttachChecks(&sheet);
+                CalculateSheetExample(&sheet);
+                checks::Form_Checks w(&sheet);
+                AddExampleTables(&w);
+                Type(&w, "PlanDimensionX", "24");
+                w.findChild<QLineEdit *>(QStringLiteral("PlanDimensionX"))->editingFinished();
+                w.findChild<QCheckBox *>(QStringLiteral("StoryPlanDimensions"))->setChecked(true);
+                formkit::PlaceOnScreen(&w, nullptr);
+                w.show();
+                QApplication::processEvents();
+                auto *body = w.findChild<QScrollArea *>(QStringLiteral("Body"));
+                auto *boxes = w.findChild<QWidget *>(QStringLiteral("StoryPlanDimensionBoxes"));
+                body->verticalScrollBar()->setValue(
+                    boxes->mapTo(body->widget(), QPoint(0, 0)).y() - 120);
                 Save(&w, path);
             } },
         { "checks-whole",

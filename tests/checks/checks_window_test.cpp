@@ -6,6 +6,7 @@
 #include "tests/fixture.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -153,6 +154,37 @@ TEST(ChecksWindow, ARoleChangedIsFollowedAndATypedBoxRefusedLeavesNoResult)
     Find<QLineEdit>(&window, "PlanDimensionX")->editingFinished();
     EXPECT_EQ(window.messageKind(), formkit::MessageKind::None) << Status(&window).toStdString();
     EXPECT_GT(Rows(&window, "TorsionTable"), 0);
+
+    // A story's own L: its boxes show with the tick; text is refused naming the box; a length is
+    // used for that story alone; untick, and the stories' lengths are dropped.
+    auto *perStory = Find<QCheckBox>(&window, "StoryPlanDimensions");
+    ASSERT_NE(perStory, nullptr);
+    perStory->setChecked(true);
+    auto *own = Find<QLineEdit>(&window, "PlanDimension(Story6,X)");
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisibleTo(&window));
+    Type(&window, "PlanDimension(Story6,X)", "abc");
+    own->editingFinished();
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::Error);
+    EXPECT_EQ(Rows(&window, "TorsionTable"), 0);
+    EXPECT_EQ(own->text(), QStringLiteral("abc")) << "what was typed stays";
+    Type(&window, "PlanDimension(Story6,X)", "30");
+    own->editingFinished();
+    EXPECT_EQ(window.messageKind(), formkit::MessageKind::None) << Status(&window).toStdString();
+    const auto lengths = [&window](const char *story) {
+        QStringList found;
+        for (QString row : Cells(&window, "TorsionTable"))
+            if (row.remove(QChar(0x2066)).remove(QChar(0x2069)).startsWith(QLatin1String(story))
+                && row.contains(QLatin1String(" | X | ")))
+                found << row.section(QStringLiteral(" | "), -2, -2);
+        found.removeDuplicates();
+        return found;
+    };
+    EXPECT_EQ(lengths("Story6"), QStringList { QStringLiteral("30") });
+    EXPECT_EQ(lengths("Story5"), QStringList { QStringLiteral("24") });
+    perStory->setChecked(false);
+    EXPECT_TRUE(c.part->state().typed.storyPlanDimension.empty());
+    EXPECT_EQ(lengths("Story6"), QStringList { QStringLiteral("24") });
 }
 
 TEST(ChecksWindow, APeriodsButtonFillsTheSheetAndAWorkbookOpensAsItsText)
