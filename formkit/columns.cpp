@@ -244,19 +244,19 @@ void ColumnsLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    rows_ = Arrange(area.width());
+    std::vector<Row> rows = Arrange(area.width());
     const Qt::LayoutDirection direction
         = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     const int gap = Gap();
     // Height to spare goes to the last row.
     int used = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        used += rows_[i].height + (i > 0 ? gap : 0);
-    if (!rows_.empty() && area.height() > used)
-        rows_.back().height += area.height() - used;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        used += rows[i].height + (i > 0 ? gap : 0);
+    if (!rows.empty() && area.height() > used)
+        rows.back().height += area.height() - used;
 
     int y = area.top();
-    for (const Row &row : rows_) {
+    for (const Row &row : rows) {
         int x = area.left();
         for (std::size_t i = 0; i < row.columns.size(); ++i) {
             QLayoutItem *item = columns_[static_cast<std::size_t>(row.columns[i])].item;

@@ -24,11 +24,19 @@ public:
     void addColumn(QLayout *column, int stretch = 0);
     void addColumn(QWidget *column, int stretch = 0, Qt::Alignment alignment = {});
     // Room between two columns of a row beyond the spacing, as QBoxLayout::addSpacing gives it.
-    void setColumnGap(int gap) { gap_ = gap; }
+    void setColumnGap(int gap)
+    {
+        gap_ = gap;
+        invalidate();
+    }
     // The order of the columns, by their indices, when they do not all stand in one row: a
     // window whose results stand first in reading order side by side can put its inputs first
     // when they stand one under the other.
-    void setWrappedOrder(std::vector<int> order) { wrappedOrder_ = std::move(order); }
+    void setWrappedOrder(std::vector<int> order)
+    {
+        wrappedOrder_ = std::move(order);
+        invalidate();
+    }
 
     void addItem(QLayoutItem *item) override;
     int count() const override;
@@ -41,9 +49,6 @@ public:
     int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;
     void invalidate() override;
-
-    // The number of rows the columns stand in at the layout's present width.
-    int rowCount() const { return static_cast<int>(rows_.size()); }
 
 private:
     struct Row
@@ -64,7 +69,6 @@ private:
     std::vector<Column> columns_;
     int gap_ = 0;
     std::vector<int> wrappedOrder_;
-    std::vector<Row> rows_; // as last placed
     mutable int cachedWidth_ = -1;
     mutable int cachedHeight_ = 0;
 };
