@@ -39,55 +39,22 @@ bool Has(const TableSet &set, TableKind kind)
 
 std::size_t RowCount(const TableSet &set, TableKind kind)
 {
-    const auto rows
-        = [](const auto &table) -> std::size_t { return table ? table->rows.size() : 0; };
-    switch (kind) {
-    case TableKind::ModalMass:
-        return rows(set.modal);
-    case TableKind::StoryDrifts:
-        return rows(set.storyDrifts);
-    case TableKind::DiaphragmDrifts:
-        return rows(set.diaphragmDrifts);
-    case TableKind::StoryMaxAvgDrifts:
-        return rows(set.storyMaxAvgDrifts);
-    case TableKind::StoryMaxAvgDisplacements:
-        return rows(set.displacements);
-    case TableKind::StoryHeights:
-        return rows(set.heights);
-    case TableKind::BaseReactions:
-        return rows(set.baseReactions);
-    case TableKind::StoryForces:
-        break;
-    }
-    return rows(set.storyForces);
+    std::size_t rows = 0;
+    ForEachTableKind([&](TableKind each, auto member) {
+        if (each == kind && set.*member)
+            rows = (set.*member)->rows.size();
+    });
+    return rows;
 }
 
 std::optional<TableUnits> UnitsOf(const TableSet &set, TableKind kind)
 {
-    const auto units = [](const auto &table) -> std::optional<TableUnits> {
-        if (!table)
-            return std::nullopt;
-        return table->units;
-    };
-    switch (kind) {
-    case TableKind::ModalMass:
-        return units(set.modal);
-    case TableKind::StoryDrifts:
-        return units(set.storyDrifts);
-    case TableKind::DiaphragmDrifts:
-        return units(set.diaphragmDrifts);
-    case TableKind::StoryMaxAvgDrifts:
-        return units(set.storyMaxAvgDrifts);
-    case TableKind::StoryMaxAvgDisplacements:
-        return units(set.displacements);
-    case TableKind::StoryHeights:
-        return units(set.heights);
-    case TableKind::BaseReactions:
-        return units(set.baseReactions);
-    case TableKind::StoryForces:
-        return units(set.storyForces);
-    }
-    return std::nullopt;
+    std::optional<TableUnits> units;
+    ForEachTableKind([&](TableKind each, auto member) {
+        if (each == kind && set.*member)
+            units = (set.*member)->units;
+    });
+    return units;
 }
 
 ReadOutcome ReadTablesText(std::string_view text, const Units &defaults)
@@ -257,15 +224,7 @@ ReadOutcome ReadTablesText(std::string_view text, const Units &defaults)
             read.notes.push_back({ ReadNoteKind::RepeatsMerged, kind, table->title,
                 table->headerLine, table->mergedRepeats });
     };
-    const TableSet &set = read.tables;
-    merged(TableKind::ModalMass, set.modal);
-    merged(TableKind::StoryDrifts, set.storyDrifts);
-    merged(TableKind::DiaphragmDrifts, set.diaphragmDrifts);
-    merged(TableKind::StoryMaxAvgDrifts, set.storyMaxAvgDrifts);
-    merged(TableKind::StoryMaxAvgDisplacements, set.displacements);
-    merged(TableKind::StoryHeights, set.heights);
-    merged(TableKind::BaseReactions, set.baseReactions);
-    merged(TableKind::StoryForces, set.storyForces);
+    ForEachTableKind([&](TableKind kind, auto member) { merged(kind, read.tables.*member); });
     return read;
 }
 
@@ -279,14 +238,7 @@ std::vector<ReadNote> AddTables(TableSet &held, TableSet read)
             from->headerLine, static_cast<int>(from->rows.size()) });
         into = std::move(from);
     };
-    add(TableKind::ModalMass, held.modal, read.modal);
-    add(TableKind::StoryDrifts, held.storyDrifts, read.storyDrifts);
-    add(TableKind::DiaphragmDrifts, held.diaphragmDrifts, read.diaphragmDrifts);
-    add(TableKind::StoryMaxAvgDrifts, held.storyMaxAvgDrifts, read.storyMaxAvgDrifts);
-    add(TableKind::StoryMaxAvgDisplacements, held.displacements, read.displacements);
-    add(TableKind::StoryHeights, held.heights, read.heights);
-    add(TableKind::BaseReactions, held.baseReactions, read.baseReactions);
-    add(TableKind::StoryForces, held.storyForces, read.storyForces);
+    ForEachTableKind([&](TableKind kind, auto member) { add(kind, held.*member, read.*member); });
     return notes;
 }
 

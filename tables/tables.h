@@ -171,6 +171,20 @@ struct TableSet
     std::optional<Table<StoryForceRow>> storyForces;
 };
 
+// Calls f(kind, member) for each kind of table, in the order of TableKind, with the TableSet
+// member that holds it.
+template <typename F> void ForEachTableKind(F &&f)
+{
+    f(TableKind::ModalMass, &TableSet::modal);
+    f(TableKind::StoryDrifts, &TableSet::storyDrifts);
+    f(TableKind::DiaphragmDrifts, &TableSet::diaphragmDrifts);
+    f(TableKind::StoryMaxAvgDrifts, &TableSet::storyMaxAvgDrifts);
+    f(TableKind::StoryMaxAvgDisplacements, &TableSet::displacements);
+    f(TableKind::StoryHeights, &TableSet::heights);
+    f(TableKind::BaseReactions, &TableSet::baseReactions);
+    f(TableKind::StoryForces, &TableSet::storyForces);
+}
+
 bool Has(const TableSet &set, TableKind kind);
 // The rows of the set's table of that kind (0 where it has none).
 std::size_t RowCount(const TableSet &set, TableKind kind);
