@@ -185,27 +185,11 @@ void Form_Checks::ShowTables()
     tables_->setColumnCount(4);
     tables_->setHorizontalHeaderLabels({ Qs("جدول"), Qs("سطرها"), Qs("یکاها"), Qs("از کجا") });
     tables_->setRowCount(0);
-    const ChecksPart::Tables &held = part_->ReadTables();
-    const auto *tables = std::get_if<TableSet>(&held.read);
     int row = 0;
-    for (std::size_t kind = 0; tables && kind < kAllTableKinds.size(); ++kind) {
-        const TableKind which = kAllTableKinds[kind];
-        if (!Has(*tables, which))
-            continue;
+    for (const TableUsed &used : part_->TablesUsed()) {
         tables_->insertRow(row);
-        const auto units = UnitsOf(*tables, which);
-        QStringList unitText;
-        if (units && units->length)
-            unitText << Qs(UnitName(*units->length));
-        if (units && units->force)
-            unitText << Qs(UnitName(*units->force));
-        QString unitsCell
-            = unitText.isEmpty() ? Qs("بی‌یکا") : unitText.join(QStringLiteral(", "));
-        if (units && !unitText.isEmpty())
-            unitsCell += units->fromUnitsRow ? Qs(" (سطر یکا)") : Qs(" (یکای پیش‌فرض)");
-        const std::string &source = held.sources[kind].value_or(std::string());
-        const QString cells[] = { Qs(TableName(which)), QString::number(RowCount(*tables, which)),
-            unitsCell, source.empty() ? Qs("چسبانده شده") : Qs(source) };
+        const QString cells[] = { Qs(used.name), QString::number(used.rows), Qs(used.units),
+            used.source.empty() ? Qs("چسبانده شده") : Qs(used.source) };
         for (int column = 0; column < 4; ++column)
             tables_->setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;

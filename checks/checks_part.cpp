@@ -114,6 +114,20 @@ std::string UnitsText(const std::optional<TableUnits> &units)
 
 } // namespace
 
+std::vector<TableUsed> ChecksPart::TablesUsed() const
+{
+    const Tables &tables = ReadTables();
+    const auto *set = std::get_if<TableSet>(&tables.read);
+    std::vector<TableUsed> used;
+    for (std::size_t kind = 0; set && kind < kAllTableKinds.size(); ++kind)
+        if (Has(*set, kAllTableKinds[kind]))
+            used.push_back({ std::string(TableName(kAllTableKinds[kind])),
+                RowCount(*set, kAllTableKinds[kind]),
+                UnitsText(UnitsOf(*set, kAllTableKinds[kind])),
+                tables.sources[kind].value_or(std::string()) });
+    return used;
+}
+
 std::vector<reports::Section> ChecksPart::ReportSections() const
 {
     if (state_.texts.empty())
@@ -123,16 +137,7 @@ std::vector<reports::Section> ChecksPart::ReportSections() const
         return ChecksNotMadeSections(RefusalText(*refusal));
     if (const auto *refusal = std::get_if<InputRefusal>(&outcome))
         return ChecksNotMadeSections(refusal->reason);
-    const Computed &computed = std::get<Computed>(outcome);
-    std::vector<TableUsed> used;
-    const Tables &tables = ReadTables();
-    for (std::size_t kind = 0; kind < kAllTableKinds.size(); ++kind)
-        if (Has(computed.tables, kAllTableKinds[kind]))
-            used.push_back({ std::string(TableName(kAllTableKinds[kind])),
-                RowCount(computed.tables, kAllTableKinds[kind]),
-                UnitsText(UnitsOf(computed.tables, kAllTableKinds[kind])),
-                tables.sources[kind].value_or(std::string()) });
-    return ChecksReportSections(computed.result, used);
+    return ChecksReportSections(std::get<Computed>(outcome).result, TablesUsed());
 }
 
 std::vector<sheet::SummaryCheck> ChecksPart::ReportSummary() const

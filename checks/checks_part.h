@@ -10,6 +10,7 @@
 
 #include "checks/checks.h"
 #include "checks/checks_project.h"
+#include "checks/checks_report.h"
 #include "sheet/project_part.h"
 
 namespace sheet {
@@ -45,6 +46,9 @@ public:
         std::array<std::optional<std::string>, kTableKinds> sources;
     };
     const Tables &ReadTables() const;
+    // The tables held, one line each (name, rows, units, where from), as the window lists them
+    // and the report's chapter begins with them; none where the texts cannot be read.
+    std::vector<TableUsed> TablesUsed() const;
     // Counts the changes of the texts: what was shown of the tables is current while it stays.
     int tablesVersion() const { return tablesVersion_; }
 
