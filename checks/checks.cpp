@@ -22,12 +22,17 @@ TorsionClass ClassOf(double ratio)
     return TorsionClass::Extreme;
 }
 
-double AjOf(double ratio)
+// (ratio / 1.2)², none where it is beyond a double.
+std::optional<double> AjSquare(double ratio)
 {
     const double scaled = ratio / kTorsionIrregular;
-    if (scaled >= std::sqrt(kAjMaximum))
-        return kAjMaximum; // also where the square would overflow
-    return std::clamp(scaled * scaled, kAjMinimum, kAjMaximum);
+    return Finite(scaled * scaled);
+}
+
+// Aj within its limits; a square beyond a double is above them.
+double AjOf(const std::optional<double> &square)
+{
+    return square ? std::clamp(*square, kAjMinimum, kAjMaximum) : kAjMaximum;
 }
 
 } // namespace
@@ -132,7 +137,7 @@ TorsionResult CheckTorsion(
         for (const MaxAvgRow *row : picked) {
             TorsionRow t { row->story, row->caseName, d, source, row->line, row->maximum,
                 row->average, std::nullopt, false, TorsionClass::NoValue, std::nullopt,
-                std::nullopt, std::nullopt, std::nullopt, {} };
+                std::nullopt, std::nullopt, std::nullopt, std::nullopt, {} };
             t.ratio = RatioOf(*row, t.ratioFromTable);
             if (!t.ratio) {
                 t.missing.push_back(Missing::ZeroAverage);
@@ -140,7 +145,8 @@ TorsionResult CheckTorsion(
                 continue;
             }
             t.torsionClass = ClassOf(*t.ratio);
-            t.aj = AjOf(*t.ratio);
+            t.ajSquare = AjSquare(*t.ratio);
+            t.aj = AjOf(t.ajSquare);
             t.eccentricityRatio = kAccidentalEccentricity * *t.aj;
             const auto story = inputs.storyPlanDimension.find(row->story);
             t.planDimension

@@ -150,6 +150,7 @@ struct TorsionRow
     std::optional<double> ratio; // max / avg
     bool ratioFromTable; // the table's Ratio column, or computed from its Maximum and Average
     TorsionClass torsionClass;
+    std::optional<double> ajSquare; // (ratio / 1.2)² before its limits; none beyond a double
     std::optional<double> aj; // (ratio / 1.2)², within 1 .. 3
     std::optional<double> eccentricityRatio; // 0.05 Aj
     std::optional<double> planDimension; // L [m]

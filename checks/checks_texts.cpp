@@ -426,13 +426,13 @@ CheckTexts WriteTorsion(const TorsionResult &torsion)
             : row.torsionClass == TorsionClass::Irregular ? " > 1.2"
                                                           : " > 1.4";
         f += ": " + std::string(VerdictText(row.torsionClass));
-        const double square = std::pow(*row.ratio / kTorsionIrregular, 2);
+        const std::optional<double> &square = row.ajSquare;
         const std::string aj = FormatRounded(*row.aj, kAjDecimals);
         f += "؛ Aj = (" + ratio + " / 1.2)² = ";
-        if (std::isfinite(square) && square < kAjMinimum)
-            f += FormatRounded(square, kAjDecimals) + " < 1 → Aj = " + aj;
-        else if (!std::isfinite(square) || square > kAjMaximum)
-            f += (std::isfinite(square) ? FormatRounded(square, kAjDecimals) : std::string("…"))
+        if (square && *square < kAjMinimum)
+            f += FormatRounded(*square, kAjDecimals) + " < 1 → Aj = " + aj;
+        else if (!square || *square > kAjMaximum)
+            f += (square ? FormatRounded(*square, kAjDecimals) : std::string("…"))
                 + " > 3 → Aj = " + aj;
         else
             f += aj;
