@@ -206,8 +206,9 @@ TEST(ChecksTexts, VerdictsAreFoundInTheirOwnColumnAndTheWorstSpectralCaseIsSumme
     for (const CheckTexts *t : { &texts.drift, &texts.scaling, &texts.stability })
         EXPECT_EQ(t->table.verdict, t->table.columns.size() - 1) << t->title;
 
+    const std::vector<reports::Section> sections = ChecksReportSections(r, {});
     const reports::Table *torsion = nullptr;
-    for (const reports::Section &section : ChecksReportSections(r, {}))
+    for (const reports::Section &section : sections)
         if (section.heading == reports::Persian(texts.torsion.title))
             for (const reports::Block &block : section.blocks)
                 if (const auto *table = std::get_if<reports::Table>(&block.content))
